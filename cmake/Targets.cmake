@@ -1,0 +1,48 @@
+# How libraries, programs and tests are declared. Each takes every .cpp file below its folders.
+
+include(GoogleTest)
+
+# Builds the precompiled header `name` once, for every target that asks for it.
+function(ledgerbox_precompile name module)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch_${name}.cpp CONTENT "")
+    add_library(pch_${name} OBJECT ${PROJECT_BINARY_DIR}/pch_${name}.cpp)
+    target_link_libraries(pch_${name} PUBLIC ${module})
+    target_precompile_headers(pch_${name} PRIVATE
+        <algorithm> <functional> <map> <memory> <optional> <span> <unordered_map> <variant> <vector> ${ARGN})
+endfunction()
+
+function(_ledgerbox_fill target pch folders)
+    list(TRANSFORM folders APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_precompile_headers(${target} REUSE_FROM pch_${pch})
+    # One set of flags for libraries and programs alike, or the precompiled header would not fit.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIC)
+endfunction()
+
+# ledgerbox_library(<name> PCH <core|widgets> FOLDERS <folder>... LINKS <target>...)
+function(ledgerbox_library name)
+    cmake_parse_arguments(ARG "" PCH "FOLDERS;LINKS" ${ARGN})
+    add_library(${name} SHARED)
+    _ledgerbox_fill(${name} ${ARG_PCH} "${ARG_FOLDERS}")
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ledgerbox_${name} INSTALL_RPATH $ORIGIN)
+endfunction()
+
+# ledgerbox_program(<name> PCH <core|widgets> FOLDERS <folder>... LINKS <target>...)
+function(ledgerbox_program name)
+    cmake_parse_arguments(ARG "" PCH "FOLDERS;LINKS" ${ARGN})
+    add_executable(${name})
+    _ledgerbox_fill(${name} ${ARG_PCH} "${ARG_FOLDERS}")
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+endfunction()
+
+# ledgerbox_test(<name> PCH <core|widgets> FOLDERS <folder>... LINKS <target>...)
+function(ledgerbox_test name)
+    ledgerbox_program(${name} ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text is QString everywhere. These are for the few places where its GBK bytes count.
+namespace ledgerbox {
+
+// A character that GBK lacks becomes "?".
+QByteArray to_gbk(QStringView text);
+QString from_gbk(QByteArrayView bytes);
+
+}  // namespace ledgerbox
