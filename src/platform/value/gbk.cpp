@@ -14,4 +14,15 @@ QString from_gbk(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
+QString gbk_left(QStringView text, qsizetype bytes) {
+    qsizetype kept = 0;
+    while (kept < text.size()) {
+        const QStringView character = text.mid(kept, text[kept].isHighSurrogate() ? 2 : 1);
+        bytes -= to_gbk(character).size();
+        if (bytes < 0) break;
+        kept += character.size();
+    }
+    return text.first(kept).toString();
+}
+
 }  // namespace ledgerbox

@@ -10,4 +10,7 @@ namespace ledgerbox {
 QByteArray to_gbk(QStringView text);
 QString from_gbk(QByteArrayView bytes);
 
+// The longest start of the text that fits into that many GBK bytes. No character is cut in half.
+QString gbk_left(QStringView text, qsizetype bytes);
+
 }  // namespace ledgerbox
