@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,22 +62,31 @@ struct ReportObject {
     Pen pen = Pen::Solid;
     int pen_width = 1;
 
-    int row_in_detail = 1;
+    int row_in_detail = 1;                    // which of the band's rows it shows; see rows_per_detail
     std::shared_ptr<const DataStore> report;  // of a Report: the nested list
+    // Where the nested rows depend on the outer row, this fills `report` with those of one.
+    std::function<void(int row)> load_report;
+
+    bool suppresses_repeats = false;  // in the detail band: a value equal to the one above is left out
+    bool only_on_paper = false;       // not exported: a page number means nothing on a sheet
 };
 
 // In the order of the page: "header", "header.1" ... for groups, "detail", ... "trailer.1",
-// "summary" after the last row, and "footer" at the foot of every page.
+// "summary" after the last row, and "footer" at the foot of every page. A crosstab has the levels
+// "header[1]", "header[2]" ... for its header. An object in "foreground" counts as one of the header.
 struct Band {
     QString name;
     int height = 0;
     Property<Color> color = transparent;
+    bool new_page = false;  // of a group header: every group of its level begins a page
 };
 
-// A4; the margins are in the layout's units.
+// The margins are in the layout's units.
 struct PageSetup {
     bool landscape = false;
     int left = 45, top = 45, right = 45, bottom = 45;
+    int paper = 9;   // as spreadsheets number the sizes: A4
+    int zoom = 100;  // per cent
 };
 
 struct Layout {
@@ -87,6 +97,7 @@ struct Layout {
     std::vector<Band> bands;
     std::vector<ReportObject> objects;
     PageSetup page;
+    int rows_per_detail = 1;  // how many rows of the list one detail band shows
 };
 
 }  // namespace ledgerbox

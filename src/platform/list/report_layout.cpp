@@ -56,7 +56,29 @@ void add_footer(Layout& layout, int width) {
                               .width = width,
                               .height = line_height,
                               .expression = "'第 ' + page() + ' 页  共 ' + pagecount() + ' 页'",
-                              .alignment = Alignment::Centre});
+                              .alignment = Alignment::Centre,
+                              .only_on_paper = true});
+}
+
+// A hidden column of a grid takes along whatever stands wholly above or below it.
+void drop_hidden_columns(Layout& layout, const DataStore& list) {
+    const auto extent = [](const ReportObject& object) {
+        const int end = object.x.constant + object.width.constant;
+        return std::pair(std::min(object.x.constant, end), std::max(object.x.constant, end));
+    };
+    std::vector<std::pair<int, int>> hidden;
+    for (const ReportObject& object : layout.objects) {
+        const bool never_shown = !object.visible.constant && object.visible.expression.isEmpty();
+        if (object.band == u"detail" && object.kind != Kind::Line &&
+            (never_shown || !list.is_visible(object.name)))
+            hidden.push_back(extent(object));
+    }
+    std::erase_if(layout.objects, [&](const ReportObject& object) {
+        const auto own = extent(object);
+        return object.band != u"detail" && std::ranges::any_of(hidden, [&](auto column) {
+                   return own.first >= column.first && own.second <= column.second;
+               });
+    });
 }
 
 }  // namespace
@@ -116,6 +138,7 @@ Layout grid_layout(const DataStore& list) {
 
 Layout report_layout(const DataStore& list) {
     Layout layout = list.definition().layout ? list.definition().layout(list) : grid_layout(list);
+    if (layout.kind == Layout::Kind::Grid) drop_hidden_columns(layout, list);
     std::erase_if(layout.objects, [&](const ReportObject& object) { return !list.is_visible(object.name); });
     for (ReportObject& object : layout.objects)
         if (object.kind == Kind::Text) object.text = list.text(object.name, object.text);
