@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
@@ -19,27 +20,28 @@ constexpr int columns = 10;
 void fill_value(n_xls_cell& cell, int row, int col) {
     static const QString labels[] = {"华东食品批发客户", "茉莉花茶礼盒装", "送货上门备注"};
     if (col <= 3) {
-        cell.value_text = labels[col - 1] + QString::number(row);
+        cell.value_text = labels[col - 1] % QString::number(row);
     } else if (col == 4) {
         cell.type_letter = TypeLetter::D;
-        cell.value_text = "2024-03-" + QString::number(10 + row % 20);
+        cell.value_text = QLatin1String("2024-03-") % QString::number(10 + row % 20);
     } else {
-        cell.type_letter = TypeLetter::N;
-        cell.value_text = QString::number(row * col) + ".25";
+        cell.value_number = row * col + 0.25;
     }
 }
 
-// Formats are given by value and the borders added afterwards: the dearest way that a caller can choose.
-void fill_sheet(n_xls_worksheet& sheet, int rows) {
-    n_xls_format formats[columns + 1];
-    for (int col = 4; col <= columns; ++col) formats[col].num_format = col == 4 ? "yyyy-mm-dd" : "#,##0.00";
+// As an export does it: a column's format first, and the grid's borders added to each cell afterwards.
+void fill_sheet(n_xls_workbook& workbook, int rows) {
+    n_xls_worksheet& sheet = *workbook.of_add_worksheet();
+    const SharedFormat text = workbook.share({});
+    const SharedFormat date = workbook.share({.num_format = "yyyy-mm-dd"});
+    const SharedFormat money = workbook.share({.num_format = "#,##0.00", .h_align = 3});
 
     for (int row = 1; row <= rows; ++row) {
         sheet.of_set_row(row - 1, 18);
         for (int col = 1; col <= columns; ++col) {
             n_xls_cell& cell = *sheet.of_get_cell(row, col);
             fill_value(cell, row, col);
-            cell.cell_format = formats[col];
+            cell.cell_format = col <= 3 ? text : col == 4 ? date : money;
             cell.cell_format.edit([](n_xls_format& format) { format.of_set_border(1); });
         }
     }
@@ -48,7 +50,7 @@ void fill_sheet(n_xls_worksheet& sheet, int rows) {
 bool write(const QString& path, int rows) {
     n_xls_workbook workbook;
     if (workbook.of_open(path) < 0) return false;
-    fill_sheet(*workbook.of_add_worksheet(), rows);
+    fill_sheet(workbook, rows);
     return workbook.of_close() > 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "xls/writer/shared_format.h"
 
 namespace ledgerbox::xls {
@@ -19,9 +21,11 @@ enum class TypeLetter : quint8 {
 struct n_xls_cell {
     explicit n_xls_cell(SharedFormat format) : cell_format(format) {}
 
-    // Empty makes a blank cell. For any type but S, blanks around the value are ignored, and a value that is
-    // not of its type is written as text.
+    // Empty, with no number, makes a blank cell. For any type but S, blanks around the value are ignored, and
+    // a value that is not of its type is written as text.
     QString value_text;
+    // The quicker way to give a number that is not text to begin with. It counts while there is no text.
+    double value_number = std::numeric_limits<double>::quiet_NaN();
     SharedFormat cell_format;
     // The far corner of the area that the content covers, counted from 1; 0 for none. The cell is written
     // with that corner's right and bottom borders. If it has a number format, the area's blank cells take

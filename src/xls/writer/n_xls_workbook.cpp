@@ -119,8 +119,7 @@ void n_xls_workbook::store_globals(n_xls_data& out) {
         << Record(RecordId::datemode).u16(dates_from_1900);
     format_registry_.store(out);
     out << palette_.record();
-    out.of_append_data(string_table_.of_get_sst(out.size()));
-    out << string_table_.of_get_extsst();
+    string_table_.of_store_sst(out);
 }
 
 // The end of the globals: where each sheet starts, then the names that refer to sheets.

@@ -5,8 +5,7 @@
 namespace ledgerbox::xls {
 
 SharedFormat& SharedFormat::operator=(const n_xls_format& format) {
-    if (format != **this) *this = entry_->second.pool->share(format);
-    return *this;
+    return *this = entry_->second.pool->share(format);
 }
 
 int SharedFormat::xf_index() const {

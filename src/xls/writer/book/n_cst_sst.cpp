@@ -21,28 +21,20 @@ quint32 n_cst_sst::of_add_string(const QString& text) {
     return entry.value - 1;
 }
 
-// About 128 buckets however many texts there are, which keeps the index within its one record.
-qsizetype n_cst_sst::bucket_size() const {
-    return std::clamp<qsizetype>(strings_.size() / 128 + 1, 8, 0xFFFF);
-}
-
-QByteArray n_cst_sst::of_get_sst(quint32 offset) {
+void n_cst_sst::of_store_sst(n_xls_data& out) const {
     constexpr qsizetype count_size = 2, flag_size = 1;
-    QByteArray finished;
+    // About 128 buckets however many texts there are, which keeps the index within its one record.
+    const size_t bucket_size = std::clamp<size_t>(strings_.size() / 128 + 1, 8, 0xFFFF);
+    Record index = Record(RecordId::extsst).u16(bucket_size);
     Record record = Record(RecordId::sst).u32(total_, strings_.size());
-    const auto continue_record = [&] {
-        finished.append(record.bytes());
-        record = Record(RecordId::continuation);
-    };
+    const auto continue_record = [&] { out << std::exchange(record, Record(RecordId::continuation)); };
 
-    buckets_.clear();
     for (size_t i = 0; i < strings_.size(); ++i) {
         QStringView rest = *strings_[i];
         // A text's count and flag must share a record with its first character, which may take four bytes.
         const qsizetype first_size = rest.isEmpty() ? 0 : rest[0].isHighSurrogate() ? 4 : 2;
         if (record.size() + count_size + flag_size + first_size > Record::record_limit) continue_record();
-        if (i % bucket_size() == 0)
-            buckets_.push_back({quint32(offset + finished.size() + record.size()), quint16(record.size())});
+        if (i % bucket_size == 0) index.u32(out.size() + record.size()).u16(record.size(), 0);
 
         record.u16(rest.size());
         while (true) {
@@ -53,14 +45,7 @@ QByteArray n_cst_sst::of_get_sst(quint32 offset) {
             continue_record();
         }
     }
-    finished.append(record.bytes());
-    return finished;
-}
-
-Record n_cst_sst::of_get_extsst() const {
-    Record record = Record(RecordId::extsst).u16(bucket_size());
-    for (const Bucket& bucket : buckets_) record.u32(bucket.stream_position).u16(bucket.record_offset, 0);
-    return record;
+    out << record << index;
 }
 
 }  // namespace ledgerbox::xls

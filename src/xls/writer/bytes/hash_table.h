@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <span>
 #include <utility>
@@ -15,20 +15,15 @@ template <typename Key, typename Value>
 class HashTable {
 public:
     struct Entry {
-        const Key key;
-        const quint32 hash;
+        Key key;
         Value value{};
-        std::unique_ptr<Entry> next;
+        quint32 hash = 0;
+        Entry* next = nullptr;
     };
 
     HashTable() = default;
     HashTable(const HashTable&) = delete;
     HashTable& operator=(const HashTable&) = delete;
-    ~HashTable() {
-        // One by one: a long chain that destroyed itself would recurse as deep as it is long.
-        for (Link& head : buckets_)
-            while (head) unlink(head);
-    }
 
     // Over the key's bytes in memory, which for a text are its UTF-16.
     static quint32 of_hash(const Key& key) {
@@ -38,7 +33,7 @@ public:
         return hash + hash / 32;
     }
 
-    const Entry* of_find_entry(const Key& key) const { return link_of(buckets_, key, of_hash(key)).get(); }
+    const Entry* of_find_entry(const Key& key) const { return link_of(buckets_, key, of_hash(key)); }
     bool of_exists(const Key& key) const { return of_find_entry(key) != nullptr; }
 
     // A new entry has the value 0.
@@ -47,7 +42,8 @@ public:
         const quint32 hash = of_hash(key);
         Link& link = link_of(buckets_, key, hash);
         if (!link) {
-            link = std::make_unique<Entry>(key, hash);
+            link = spare_ ? unlink(spare_) : &entries_.emplace_back();
+            *link = {.key = key, .hash = hash};
             ++count_;
         }
         return *link;
@@ -56,7 +52,7 @@ public:
     void of_remove(const Key& key) {
         Link& link = link_of(buckets_, key, of_hash(key));
         if (!link) return;
-        unlink(link);
+        push(spare_, unlink(link));
         --count_;
     }
 
@@ -68,9 +64,8 @@ public:
 
     std::vector<Key> of_get_keys() const {
         std::vector<Key> keys;
-        for (const Link& head : buckets_)
-            for (const Entry* entry = head.get(); entry; entry = entry->next.get())
-                keys.push_back(entry->key);
+        for (Link head : buckets_)
+            for (Link entry = head; entry; entry = entry->next) keys.push_back(entry->key);
         return keys;
     }
 
@@ -88,9 +83,7 @@ public:
         for (Link& head : std::exchange(buckets_, std::vector<Link>(wanted))) {
             while (head) {
                 Link entry = unlink(head);
-                Link& target = bucket_of(buckets_, entry->hash);
-                entry->next = std::move(target);
-                target = std::move(entry);
+                push(bucket_of(buckets_, entry->hash), entry);
             }
         }
         return 1;
@@ -104,7 +97,7 @@ public:
     }
 
 private:
-    using Link = std::unique_ptr<Entry>;
+    using Link = Entry*;
 
     // An odd divisor lets the high bits of the hash count too.
     static auto& bucket_of(auto& buckets, quint32 hash) { return buckets[hash % (buckets.size() - 1)]; }
@@ -116,12 +109,11 @@ private:
         return *link;
     }
 
-    static Link unlink(Link& link) {
-        Link entry = std::move(link);
-        link = std::move(entry->next);
-        return entry;
-    }
+    static Link unlink(Link& link) { return std::exchange(link, link->next); }
+    static void push(Link& head, Link entry) { entry->next = std::exchange(head, entry); }
 
+    std::deque<Entry> entries_;
+    Link spare_ = nullptr;  // removed entries, to be used again
     std::vector<Link> buckets_ = std::vector<Link>(16);
     qsizetype count_ = 0;
     qsizetype max_buckets_ = -1;

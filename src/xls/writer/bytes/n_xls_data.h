@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <string>
 #include <vector>
 
 namespace ledgerbox {
@@ -22,7 +23,7 @@ public:
 private:
     void of_new_chunk();
 
-    std::vector<QByteArray> chunks_;
+    std::vector<std::string> chunks_;
     qint64 size_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QTime>
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 namespace ledgerbox::xls {
@@ -69,14 +71,22 @@ std::optional<double> moment(QStringView text, TypeLetter type) {
            (type == TypeLetter::D ? 0 : day_fraction(time));
 }
 
+// Several times as fast as QString::toDouble().
+std::optional<double> plain_number(QStringView text) {
+    if (text.startsWith(u'+') && !text.startsWith(u"+-")) text = text.sliced(1);
+    QVarLengthArray<char, 32> ascii(text.size());
+    std::ranges::transform(text, ascii.begin(), &QChar::toLatin1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(ascii.begin(), ascii.end(), number);
+    const bool converted = error == std::errc() && end == ascii.end() && std::isfinite(number);
+    return converted ? std::optional(number) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<double> cell_number(QStringView text, TypeLetter type) {
     if (type == TypeLetter::S) return std::nullopt;
-    if (type != TypeLetter::N) return moment(text.trimmed(), type);
-    bool converted = false;
-    const double number = text.trimmed().toDouble(&converted);
-    return converted && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    return type == TypeLetter::N ? plain_number(text.trimmed()) : moment(text.trimmed(), type);
 }
 
 }  // namespace ledgerbox::xls
