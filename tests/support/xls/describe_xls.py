@@ -1,4 +1,8 @@
-"""Prints what xlrd finds in an .xls file as JSON, for read_back.cpp. Any complaint is a failure."""
+"""The Python half of read_back.cpp. A reader's complaint is a failure.
+
+describe_xls.py FILE         prints what xlrd finds in a workbook, as JSON
+describe_xls.py FILE STREAM  prints the bytes of one stream of a compound file
+"""
 
 import io
 import json
@@ -42,10 +46,14 @@ def describe_format(book, xf):
     }
 
 
+def read_stream(path, name):
+    with olefile.OleFileIO(path, raise_defects=olefile.DEFECT_UNSURE) as file:
+        return file.openstream(name).read()
+
+
 def substreams(path):
     """The (id, data) records of the globals and of each sheet."""
-    with olefile.OleFileIO(path, raise_defects=olefile.DEFECT_INCORRECT) as file:
-        stream = file.openstream("Workbook").read()
+    stream = read_stream(path, "Workbook")
     found, position = [], 0
     while position + 4 <= len(stream):
         record_id, length = struct.unpack_from("<HH", stream, position)
@@ -122,7 +130,7 @@ def describe_sheet(book, sheet, records):
     }
 
 
-def main(path):
+def describe_book(path):
     log = io.StringIO()
     book = xlrd.open_workbook(path, formatting_info=True, ragged_rows=True, logfile=log)
     if log.getvalue():
@@ -134,4 +142,7 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) == 3:
+        sys.stdout.buffer.write(read_stream(*sys.argv[1:]))
+    else:
+        describe_book(sys.argv[1])

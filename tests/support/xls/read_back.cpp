@@ -13,6 +13,9 @@
 namespace ledgerbox::xls::test {
 namespace {
 
+// Debian's Python modules are there for Debian's Python only.
+const QString python = "/usr/bin/python3";
+
 QByteArray run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -135,13 +138,16 @@ QStringList ReadSheet::values(int row) const {
 }
 
 ReadBook read_with_xlrd(const QString& path) {
-    // Debian's Python modules are there for Debian's Python only.
-    const QJsonDocument json = QJsonDocument::fromJson(run("/usr/bin/python3", {DESCRIBE_XLS_SCRIPT, path}));
+    const QJsonDocument json = QJsonDocument::fromJson(run(python, {DESCRIBE_XLS_SCRIPT, path}));
     Formats formats;
     for (const QJsonValue& format : json["formats"].toArray()) formats.push_back(read_format(format));
     ReadBook book;
     for (const QJsonValue& sheet : json["sheets"].toArray()) book.push_back(read_sheet(sheet, formats));
     return book;
+}
+
+QByteArray read_stream(const QString& path, const QString& stream_name) {
+    return run(python, {DESCRIBE_XLS_SCRIPT, path, stream_name});
 }
 
 ReadBook read_with_libreoffice(const QString& path) {

@@ -79,6 +79,9 @@ using ReadBook = std::vector<ReadSheet>;
 
 ReadBook read_with_xlrd(const QString& path);
 
+// The bytes of a stream in a compound file, as olefile reads them at its strictest.
+QByteArray read_stream(const QString& path, const QString& stream_name = "Workbook");
+
 // The workbook as LibreOffice understands it: opened there, saved again, and that copy read. It takes some
 // seconds. LibreOffice rounds widths, spells number formats its own way, lists every row and column, and
 // replaces the names of fonts that are not installed.

@@ -54,8 +54,10 @@ TEST_P(Readers, FindValuesOfEveryType) {
     n_xls_worksheet& sheet = *workbook.of_add_worksheet();
     for (int row = 0; const auto& c : cases)
         put(sheet, ++row, 1, c.given, c.type).cell_format = n_xls_format{.num_format = c.num_format};
+    sheet.of_get_cell(20, 1)->value_number = 0.1;
 
     const ReadSheet found = read().at(0);
+    EXPECT_EQ(found.cell(20, 1).number, 0.1);
     for (int row = 0; const auto& c : cases) {
         EXPECT_EQ(found.cell(++row, 1).kind, c.kind) << c.given;
         EXPECT_THAT(found.values(row), ElementsAre(c.value)) << c.given;

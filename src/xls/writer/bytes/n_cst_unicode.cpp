@@ -35,11 +35,13 @@ QString n_cst_unicode::of_from_unicode(QByteArrayView utf16) {
 QByteArray n_cst_unicode::of_from_unicode(QByteArrayView utf16, int code_page, char unmappable) {
     QStringEncoder encoder(encoding_of(code_page).constData(), QStringConverter::Flag::Stateless);
     if (!encoder.isValid()) return {};
+    QStringDecoder decoder(encoder.name(), QStringConverter::Flag::Stateless);
     QByteArray text;
-    // The encoder's own stand-in is always "?", so only a character at a time can be told from a real one.
-    for (char32_t character : of_from_unicode(utf16).toUcs4()) {
-        const QByteArray bytes = encoder.encode(QString::fromUcs4(&character, 1));
-        text += bytes == "?" && character != U'?' ? QByteArray(1, unmappable) : bytes;
+    // The encoder has stand-ins of its own; they give themselves away by not converting back.
+    for (char32_t code : of_from_unicode(utf16).toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        const QByteArray bytes = encoder.encode(character);
+        text += QString(decoder.decode(bytes)) == character ? bytes : QByteArray(1, unmappable);
     }
     return text;
 }
