@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "support/qt_printers.h"
 #include "support/xls/read_back.h"
 #include "xls/writer/n_xls_workbook.h"
 
