@@ -1,0 +1,81 @@
+#include "xls/export/small_reports.h"
+
+namespace ledgerbox::xls::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Object nested(const QString& name, const QString& band, Box box, std::shared_ptr<DataStore> list) {
+    Object object = with(text(band, {}, box, name), &Object::kind, Object::Kind::Report);
+    object.report = std::move(list);
+    return object;
+}
+
+std::shared_ptr<DataStore> numbers(const Rows& rows, int rows_per_detail = 1) {
+    return report(
+        {integer_column("n", "n")}, rows,
+        {.bands = {{"detail", 20}},
+         .objects = {field("detail", "n", {0, 0, 100, 20}), text("detail", "框外", {101, 0, 50, 20})},
+         .rows_per_detail = rows_per_detail});
+}
+
+TEST(NestedReport, IsWrittenForEachOuterRowWithItsOwnLook) {
+    const auto lines = report(
+        {text_column("spmc", "商品"), money_column("je", "金额")}, {},
+        {.bands =
+             {{"header", 20, 0xCCDDEE}, {"header.1", 20}, {"detail", 30}, {"trailer.1", 20}, {"footer", 20}},
+         .objects = {with(text("header", "明细", {0, 0, 200, 20}), &Object::boxed, true),
+                     text("header.1", "组头", {0, 0, 100, 20}),
+                     with(field("detail", "spmc", {0, 0, 100, 20}), &Object::suppresses_repeats, true),
+                     with(field("detail", "je", {100, 0, 100, 20}), &Object::format, "0.00"),
+                     with(line("detail", 0, 30, 200, 30), &Object::pen, Pen::Dotted),
+                     computed("trailer.1", "sum(je for group 1)", {100, 0, 100, 20}),
+                     text("footer", "页脚", {0, 0, 100, 20})}},
+        {{"spmc"}});
+    Object slot = nested("lines", "detail", {100, 24, 200, 100}, lines);
+    slot.load_report = [&](int row) {
+        fill(*lines, row == 1 ? Rows{{"001", 1}, {"001", 2}, {"酒", 4}} : Rows{{"酒", 8}});
+    };
+    const ReadSheet sheet = exported(
+        *report({text_column("bh", "单号")}, {{"A"}, {"B"}},
+                {.bands = {{"detail", 130}}, .objects = {field("detail", "bh", {0, 0, 100, 20}), slot}}));
+
+    EXPECT_THAT(rows_of(sheet), ElementsAre("A", "", "|明细", "|001|1", "||2", "||3", "|酒|4", "||4", "B", "",
+                                            "|明细", "|酒|8", "||8"));
+    EXPECT_THAT(merges_of(sheet), IsEmpty());
+    EXPECT_EQ(sheet.cell(4, 2).kind, Kind::text);
+    EXPECT_EQ(sheet.cell(12, 3).format.number_format, "0.00");
+    EXPECT_EQ(borders(sheet, 11, 2) + borders(sheet, 11, 3) + borders(sheet, 12, 3), "101101110004");
+    EXPECT_EQ(sheet.cell(11, 3).format.fill + sheet.cell(11, 1).format.fill, "#CCDDEE");
+    EXPECT_NEAR(sheet.rows.at(12).size, 30 * 4 / 4.9, 0.25);
+    // The outer band, the second time, has taken on nothing of the nested one.
+    EXPECT_EQ(borders(sheet, 9, 2), "0000");
+    EXPECT_NEAR(sheet.rows.at(9).size, 24 * 4 / 4.9, 0.25);
+}
+
+TEST(NestedReport, TheNextBandBeginsAfterTheLongest) {
+    const ReadSheet sheet = exported(
+        *report({}, {},
+                {.bands = {{"summary", 100}, {"footer", 20}},
+                 .objects = {nested("long", "summary", {0, 0, 100, 40}, numbers({{1}, {2}, {3}})),
+                             nested("short", "summary", {100, 0, 100, 40}, numbers({{7}})),
+                             nested("below", "summary", {0, 50, 100, 40}, numbers({{4}, {5}, {6}}, 2)),
+                             text("footer", "完", {0, 0, 100, 20})}}));
+    EXPECT_THAT(rows_of(sheet), ElementsAre("", "1|7", "2", "3", "4", "6", "完"));
+}
+
+TEST(NestedReport, GeometryIsWorkedOutOnItsOwnRows) {
+    Object moved = field("detail", "n", {0, 0, 100, 20});
+    moved.x.expression = "n * 100";
+    const auto inner =
+        report({integer_column("n", "n")}, {{1}},
+               {.bands = {{"detail", 20}}, .objects = {text("detail", "n", {0, 0, 100, 20}), moved}});
+    EXPECT_THAT(rows_of(exported(*report({}, {},
+                                         {.bands = {{"summary", 40}},
+                                          .objects = {nested("inner", "summary", {0, 0, 200, 40}, inner)}}))),
+                ElementsAre("", "n|1"));
+}
+
+}  // namespace
+}  // namespace ledgerbox::xls::test
