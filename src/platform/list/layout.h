@@ -87,6 +87,8 @@ struct PageSetup {
     int left = 45, top = 45, right = 45, bottom = 45;
     int paper = 9;   // as spreadsheets number the sizes: A4
     int zoom = 100;  // per cent
+    // A spreadsheet's columns are as wide as its fonts make them. This has it shrink them to the page.
+    bool fit_width = false;
 };
 
 struct Layout {

@@ -89,7 +89,8 @@ Layout grid_layout(const DataStore& list) {
     const bool has_totals =
         std::ranges::any_of(visible, [&](int column) { return list.shows_total(list.columns()[column]); });
 
-    Layout layout{.kind = Layout::Kind::Grid, .page = {.landscape = edges.back() > portrait_width * 11 / 10}};
+    Layout layout{.kind = Layout::Kind::Grid,
+                  .page = {.landscape = edges.back() > portrait_width * 11 / 10, .fit_width = true}};
     const int headings_top = add_heading(layout, list, edges.back());
     layout.bands = {{"header", headings_top + row_height},
                     {"detail", row_height},

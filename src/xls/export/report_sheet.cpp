@@ -39,6 +39,7 @@ void transfer_page_setup(n_xls_worksheet& worksheet, const Layout& layout) {
     worksheet.of_set_paper(layout.page.paper);
     worksheet.of_set_orientation(layout.page.landscape ? 0 : 1);
     worksheet.of_set_print_scale(layout.page.zoom);
+    if (layout.page.fit_width) worksheet.of_fit_to_pages(1, 0);
     worksheet.of_set_margin_left(inches(layout.page.left, layout.units));
     worksheet.of_set_margin_right(inches(layout.page.right, layout.units));
     worksheet.of_set_margin_top(inches(layout.page.top, layout.units));

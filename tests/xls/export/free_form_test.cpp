@@ -75,6 +75,7 @@ TEST(RuledTable, LinesBecomeBordersInEveryUnit) {
         EXPECT_NEAR(sheet.rows.at(2).size, 38 * 4 / 4.9, 0.3);
         for (int col = 1; col <= 3; ++col) EXPECT_NEAR(sheet.columns.at(col).size, 400 / 30.0 + 0.72, 0.05);
         EXPECT_EQ(std::tuple(sheet.paper, sheet.portrait, sheet.scale), std::tuple(8, false, 80));
+        EXPECT_FALSE(sheet.fit_to_pages);
         EXPECT_NEAR(sheet.margins[0], 1, 0.002);
     }
 }

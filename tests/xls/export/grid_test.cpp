@@ -67,6 +67,7 @@ TEST_F(GoodsGrid, LooksLikeThePrintedPage) {
     EXPECT_NEAR(sheet.columns.at(2).size - 0.72, 2 * (sheet.columns.at(1).size - 0.72), 0.3);
     EXPECT_EQ(std::tuple(sheet.paper, sheet.portrait, sheet.scale, sheet.frozen_rows),
               std::tuple(9, true, 100, 0));
+    EXPECT_TRUE(sheet.fit_to_pages);
     EXPECT_THAT(sheet.margins, testing::Each(DoubleNear(0.468, 1e-9)));
 }
 
