@@ -41,14 +41,19 @@ std::shared_ptr<DataStore> report(std::vector<Column> columns, const Rows& rows,
     return list;
 }
 
-ReadSheet exported(const DataStore& list, const ExportOptions& options) {
+ReadBook exported(const std::vector<const DataStore*>& lists, const ExportOptions& options) {
     const QTemporaryDir folder;
     const QString path = folder.filePath("report.xls");
     n_xls_workbook workbook([](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
     EXPECT_EQ(workbook.of_open(path), 1);
-    add_report_sheet(workbook, list, options, [](const QString&, int) { return 5; });
+    for (const DataStore* list : lists)
+        add_report_sheet(workbook, *list, options, [](const QString&, int) { return 5; });
     EXPECT_EQ(workbook.of_close(), 1);
-    return read_with_xlrd(path).at(0);
+    return read_with_xlrd(path);
+}
+
+ReadSheet exported(const DataStore& list, const ExportOptions& options) {
+    return exported({&list}, options).at(0);
 }
 
 Texts rows_of(const ReadSheet& sheet) {

@@ -29,6 +29,7 @@ std::shared_ptr<DataStore> report(std::vector<Column> columns, const Rows& rows,
 
 // A blank is taken to be 5 pixels wide.
 ReadSheet exported(const DataStore& list, const ExportOptions& options = {});
+ReadBook exported(const std::vector<const DataStore*>& lists, const ExportOptions& options);
 
 // Each row as "a|b|c", without the empty cells at its end.
 Texts rows_of(const ReadSheet& sheet);
