@@ -14,7 +14,8 @@ endfunction()
 function(_ledgerbox_fill target pch folders)
     list(TRANSFORM folders APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    target_sources(${target} PRIVATE ${sources})
+    # The empty file lets a folder be declared before it has any code.
+    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/pch_${pch}.cpp)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${target} REUSE_FROM pch_${pch})
     # One set of flags for libraries and programs alike, or the precompiled header would not fit.
@@ -45,4 +46,21 @@ function(ledgerbox_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# Fixtures that several test programs share. Static, since GoogleTest itself is.
+function(ledgerbox_test_support name)
+    cmake_parse_arguments(ARG "" PCH "FOLDERS;LINKS" ${ARGN})
+    add_library(${name} STATIC)
+    _ledgerbox_fill(${name} ${ARG_PCH} "${ARG_FOLDERS}")
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS} GTest::gmock)
+endfunction()
+
+# Builds the files that match into a target, each as ":/" and its path below `base`.
+function(ledgerbox_resources target base)
+    list(TRANSFORM ARGN PREPEND ${base}/ OUTPUT_VARIABLE patterns)
+    file(GLOB files CONFIGURE_DEPENDS ${patterns})
+    string(MAKE_C_IDENTIFIER "${target}_${ARGV2}" name)
+    qt_add_resources(${target} ${name} PREFIX / BASE ${base} FILES ${files})
 endfunction()

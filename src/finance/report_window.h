@@ -1,0 +1,34 @@
+#pragma once
+
+#include "finance/dates/date_picker.h"
+#include "finance/globals.h"
+#include "platform/ui/data_window.h"
+#include "platform/ui/pages.h"
+#include "platform/ui/window.h"
+
+namespace ledgerbox {
+
+// What reports and queries have in common: a period, lists, a wait window around the work.
+class ReportWindow : public Window {
+public:
+    ReportWindow(const QString& class_name, const QString& title) : Window(class_name, title, Kind::Page) {}
+
+protected:
+    // `uo_1` and `uo_2`, from the first of this month to today.
+    void add_period();
+    // What the pickers show now.
+    Period period() const;
+    // The same, and it becomes the period that the list's pages are headed with.
+    Period period_for(DataStore& list) const;
+
+    DropDown& add_filter(const QString& name, const QString& label);
+    // The button that ends the criteria. F5 presses it too.
+    QPushButton& add_query_button(const QString& name, Handler query, const QString& text = "查询(&Q)");
+    // Lists share the body in proportion to `stretch`; a hidden one takes no room.
+    DataWindow& add_list(const QString& name, ListDefinition definition, int stretch = 1);
+
+    // Runs `work` behind the wait window. If it fails, every list is emptied before the message shows.
+    void compute(const Handler& work, const QString& wait_text = "正在统计,请稍候.....");
+};
+
+}  // namespace ledgerbox

@@ -1,0 +1,100 @@
+#include "platform/ui/controls.h"
+
+#include <QTimer>
+
+#include "platform/ui/messages.h"
+#include "platform/ui/theme.h"
+
+namespace ledgerbox {
+
+bool is_enter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+LineEdit::LineEdit() {
+    // A text that the program sets is no change of the operator's.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified()) settled_text_ = text();
+    });
+}
+
+bool LineEdit::report_change(bool by_enter) {
+    const bool changed = isModified() && text() != settled_text_;
+    settled_text_ = text();
+    setModified(false);
+    return !changed || !modified_ || guarded([&] { modified_(by_enter); });
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event) {
+    if (!is_enter(*event)) return QLineEdit::keyPressEvent(event);
+    if (!report_change(true) || !isVisible()) return;
+    if (enter_)
+        guarded(enter_);
+    else if (!modified_)
+        focusNextChild();
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    const bool only_lent =
+        event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    if (isVisible() && !only_lent) report_change(false);
+}
+
+DropDown::DropDown(Kind kind) {
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(9);
+    setMaxVisibleItems(16);
+    if (kind == Kind::Choice) return;
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+    // Completing behind the operator's back would turn a new name into an old one that begins alike.
+    setCompleter(nullptr);
+    if (kind == Kind::Free) return;
+    lineEdit()->setClearButtonEnabled(true);
+    lineEdit()->setPlaceholderText("全部");
+}
+
+void DropDown::set_items(const QStringList& items) {
+    const QString kept = text();
+    clear();
+    addItems(items);
+    if (isEditable()) set_text(kept);
+}
+
+void DropDown::set_text(const QString& text) {
+    setCurrentIndex(findText(text));
+    if (isEditable()) setEditText(text);
+}
+
+void DropDown::on_selected(Handler handler) {
+    connect(this, &QComboBox::activated, this, [handler = std::move(handler)] { guarded(handler); });
+}
+
+void DropDown::keyPressEvent(QKeyEvent* event) {
+    if (!is_enter(*event)) return QComboBox::keyPressEvent(event);
+    if (enter_)
+        guarded(enter_);
+    else
+        focusNextChild();
+}
+
+HintLine::HintLine() {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    set_color(colors::muted);
+}
+
+void HintLine::blink() {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] { set_color(color() == Qt::red ? Qt::blue : Qt::red); });
+    timer->start(500);
+}
+
+void HintLine::set_color(QColor color) {
+    QPalette changed = palette();
+    changed.setColor(QPalette::WindowText, color);
+    setPalette(changed);
+}
+
+}  // namespace ledgerbox

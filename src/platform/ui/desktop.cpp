@@ -1,0 +1,60 @@
+#include "platform/ui/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "platform/ui/print_preview.h"
+
+namespace ledgerbox {
+namespace {
+
+Desktop* replacement_desktop = nullptr;
+
+// Each in the order of its enumeration.
+constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
+                                       QMessageBox::Critical};
+constexpr QMessageBox::StandardButtons button_sets[] = {
+    QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+constexpr QMessageBox::StandardButton answers[] = {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,
+                                                   QMessageBox::Cancel};
+
+}  // namespace
+
+Answer Desktop::show(const Message& message) {
+    QString text = QString(message.text).replace("\r\n", "\n").replace(u'\r', u'\n');
+    if (!message.detail.isEmpty()) text += "\n\n" + message.detail;
+    QMessageBox box(icons[int(message.icon)], message.title, text, button_sets[int(message.buttons)],
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(answers[int(message.preselected)]);
+    const auto pressed = std::ranges::find(answers, box.exec());
+    return pressed == std::end(answers) ? Answer::Cancel : Answer(pressed - answers);
+}
+
+QString Desktop::choose_file_to_save(const QString& title, const QString& suggestion, const QString& filter,
+                                     bool confirm_overwrite) {
+    QFileDialog dialog(QApplication::activeWindow(), title,
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirm_overwrite);
+    dialog.setDefaultSuffix(filter.section("*.", 1).section(u')', 0, 0));
+    dialog.selectFile(QString(suggestion).replace(u'/', u'-'));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool Desktop::open(const QUrl& address) { return QDesktopServices::openUrl(address); }
+
+void Desktop::preview(const Pages& pages) { PrintPreview(pages, QApplication::activeWindow()).exec(); }
+
+Desktop& desktop() {
+    static Desktop real;
+    return replacement_desktop ? *replacement_desktop : real;
+}
+
+void set_desktop(Desktop* replacement) { replacement_desktop = replacement; }
+
+}  // namespace ledgerbox

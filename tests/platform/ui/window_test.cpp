@@ -1,0 +1,105 @@
+#include <QTest>
+
+#include "platform/ui/print_preview.h"
+#include "platform/ui/wait_window.h"
+#include "support/windows/window_test.h"
+
+namespace ledgerbox {
+namespace {
+
+QStringList events;
+
+bool is_waiting() {
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [](QWidget* each) {
+        return each->objectName() == "w_tipsabc" && each->isVisible();
+    });
+}
+
+class NoteWindow : public Window {
+public:
+    explicit NoteWindow(const QString& name) : Window(name, "试验", Kind::Page) {
+        body().addWidget(&sle_1);
+        sle_1.on_modified([](bool by_enter) { events += by_enter ? "enter" : "left"; });
+        add_button("cb_fail", "失败(&F)", "", [] {
+            const WaitWindow wait("正在统计,请稍候.....");
+            UnitOfWork unit(SQLCA);
+            SQLCA.execute("INSERT INTO party (khmc) VALUES ('甲')");
+            SQLCA.execute("SELECT * FROM nowhere");
+        });
+    }
+
+private:
+    void open() override {
+        if (parameter() == "broken") throw Failure("坏了");
+        if (parameter() == "empty") close();
+    }
+    bool close_query() override { return sle_1.text().isEmpty() || ask("", "放弃?"); }
+
+    LineEdit& sle_1 = make<LineEdit>("sle_1");
+};
+
+const WindowClass<NoteWindow> w_note("w_note");
+
+TEST_F(WindowTest, ANewSubjectReplacesTheOpenWindowOnlyIfItAgrees) {
+    Window* first = &open("w_note", "a");
+    type("unsaved");
+    EXPECT_EQ(&open("w_note", "a"), first);
+    desk.answers = {Answer::No, Answer::Yes};
+    EXPECT_EQ(open("w_note", "b").parameter(), "a");
+    EXPECT_EQ(open("w_note", "b").parameter(), "b");
+    EXPECT_EQ(said(), lines("放弃?", "放弃?"));
+
+    EXPECT_EQ(open_window("w_note", "empty"), nullptr);
+    EXPECT_THROW(open_window("w_note", "broken"), Failure);
+    EXPECT_TRUE(open_windows().empty());
+}
+
+TEST_F(WindowTest, ModifiedFiresOncePerChangeAndKnowsEnter) {
+    open("w_note");
+    events.clear();
+    type("a\n\n\t\t");
+    type("b\t");
+    control<LineEdit>("w_note.sle_1").setText("by the program");
+    type("\t\n");
+    EXPECT_EQ(events, lines("enter", "left"));
+}
+
+TEST_F(WindowTest, AFailureRollsBackAndShowsOneMessage) {
+    open("w_note");
+    press(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
+    EXPECT_EQ(said(), lines("no such table: nowhere"));
+    EXPECT_EQ(stored("SELECT khmc FROM party"), lines());
+    EXPECT_FALSE(is_waiting());
+}
+
+TEST_F(WindowTest, TheWaitWindowDropsInputButCoversNoQuestion) {
+    struct Watcher : ScriptedDesktop {
+        Answer show(const Message&) override { return is_waiting() ? Answer::No : Answer::Yes; }
+    } watcher;
+    open("w_note");
+    {
+        const WaitWindow wait;
+        type("x");
+        EXPECT_TRUE(ask("", "?"));
+        EXPECT_TRUE(is_waiting());
+    }
+    type("y");
+    EXPECT_EQ(control<LineEdit>("w_note.sle_1").text(), "y");
+}
+
+TEST_F(WindowTest, ThePreviewSavesAPdfOrSaysWhyNot) {
+    const DataStore empty({.title = "空表", .columns = {text_column("spmc", "商品名称")}});
+    const Pages pages(empty);
+    PrintPreview preview(pages, nullptr);
+    for (const QString& path : {file("no/such/folder.pdf"), desk.pdf_file}) {
+        desk.file_to_save = path;
+        preview.findChild<QPushButton*>("cb_pdf")->click();
+    }
+    const QStringList texts = said();
+    EXPECT_TRUE(texts[0].startsWith("无法写入") && texts[1].startsWith("文件已保存"));
+    EXPECT_TRUE(printed().contains("空表"));
+}
+
+}  // namespace
+}  // namespace ledgerbox
