@@ -27,13 +27,6 @@ Period ReportWindow::period_for(DataStore& list) const {
     return period();
 }
 
-DropDown& ReportWindow::add_filter(const QString& name, const QString& label) {
-    auto& filter = make<DropDown>(name, DropDown::Kind::Filter);
-    filter.setMinimumWidth(200);
-    add_criterion(label, filter);
-    return filter;
-}
-
 QPushButton& ReportWindow::add_query_button(const QString& name, Handler query, const QString& text) {
     QPushButton& button = primary(make_button(name, text, "query", std::move(query)));
     add_criterion({}, button);

@@ -21,7 +21,6 @@ protected:
     // The same, and it becomes the period that the list's pages are headed with.
     Period period_for(DataStore& list) const;
 
-    DropDown& add_filter(const QString& name, const QString& label);
     // The button that ends the criteria. F5 presses it too.
     QPushButton& add_query_button(const QString& name, Handler query, const QString& text = "查询(&Q)");
     // Lists share the body in proportion to `stretch`; a hidden one takes no room.

@@ -5,9 +5,7 @@
 #include <QStringList>
 
 #include "platform/value/value.h"
-
-// So that a failed expectation shows texts and figures, not bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/qt_printers.h"
 
 namespace ledgerbox {
 

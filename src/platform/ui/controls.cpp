@@ -51,6 +51,7 @@ DropDown::DropDown(Kind kind) {
     // Completing behind the operator's back would turn a new name into an old one that begins alike.
     setCompleter(nullptr);
     if (kind == Kind::Free) return;
+    setMinimumWidth(200);
     lineEdit()->setClearButtonEnabled(true);
     lineEdit()->setPlaceholderText("全部");
 }
