@@ -95,7 +95,9 @@ CREATE TABLE document_line (
     line_rq TEXT,
     UNIQUE (bh, line)
 );
-CREATE INDEX document_line_by_goods ON document_line (spmc, line_types, line_rq, bh, line);
+-- The columns after `line` let the reports add up years of trade without visiting the table.
+CREATE INDEX document_line_by_goods
+    ON document_line (spmc, line_types, line_rq, bh, line, spbh, mdmc, quantity, amount, cost);
 
 -- What the lines add up to. A row lasts as long as any line counts towards it.
 CREATE TABLE stock (
