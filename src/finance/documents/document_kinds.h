@@ -12,7 +12,7 @@ struct DocumentAccess {
     QString modify_window;
 };
 
-// Nothing for the opening kinds, which are changed only in their own windows.
+// Nothing for an unknown kind, nor for the opening kinds, which are changed only in their own windows.
 std::optional<DocumentAccess> access_to(const QString& types);
 
 }  // namespace ledgerbox
