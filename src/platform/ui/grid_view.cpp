@@ -93,6 +93,9 @@ GridView::GridView(DataWindow& list, QVBoxLayout& stack)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(row_height);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { place_editor(); });
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] {
+        if (list_.double_click_) guarded([this] { list_.double_click_(list_.row(0)); });
+    });
     stack.addWidget(this, 1);
     stack.addWidget(totals_);
     list.setFocusProxy(this);
