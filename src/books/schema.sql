@@ -158,6 +158,11 @@ CREATE TRIGGER document_updated AFTER UPDATE OF types, rq ON document BEGIN
     UPDATE document_line SET line_types = new.types, line_rq = new.rq WHERE bh = new.bh;
 END;
 
+-- Advances have a second spelling. It is stored as the usual one, so that every report counts it.
+CREATE TRIGGER advance_respelled AFTER INSERT ON document WHEN new.types IN ('预收货款', '预付货款') BEGIN
+    UPDATE document SET types = replace(types, '货款', '款项') WHERE bh = new.bh;
+END;
+
 -- These two are for other programs, which may write with foreign keys switched off.
 CREATE TRIGGER document_inserted AFTER INSERT ON document BEGIN
     UPDATE document_line SET line_types = new.types, line_rq = new.rq WHERE bh = new.bh;

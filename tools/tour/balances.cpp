@@ -3,14 +3,55 @@
 namespace ledgerbox::tour {
 namespace {
 
+// The party with the most documents is the one whose ledger takes longest.
+QString busiest_party(const QString& side) {
+    return SQLCA
+        .value(Type::Text,
+               R"(SELECT khmc FROM posting WHERE side = ?1 AND khmc IN (
+                      SELECT khmc FROM posting WHERE side = ?1 AND class IN ('销', '购'))
+                  GROUP BY khmc ORDER BY count(*) DESC LIMIT 1)",
+               {side})
+        .text();
+}
+
+void print_page(Tour& tour, const QString& window, const QString& button) {
+    tour.desktop.pdf_file = tour.file(window + ".pdf");
+    driver::click(window + u'.' + button);
+    tour.desktop.pdf_file.clear();
+}
+
+void visit_balances(Tour& tour, const QString& window) {
+    tour.measure(window + ".dw_1", [&] { tour.open(window); });
+    tour.picture(window);
+    tour.desktop.answers = {Answer::Yes};
+    tour.query(window + ".dw_1", "cb_3", "offset");
+    tour.picture(window, "offset");
+    tour.query(window + ".dw_1", "cb_3", "period");
+}
+
+void visit_ledger(Tour& tour, const QString& window, const QString& party, const QString& print_button) {
+    tour.measure(window + ".dw_1", [&] { tour.open(window, party); });
+    const int goods_document = driver::list(window + ".dw_1").find_row("types = '销售' or types = '进货'");
+    if (goods_document > 0)
+        tour.measure(window + ".dw_2", [&] { driver::click_cell(window + ".dw_1", goods_document); });
+    tour.picture(window);
+    tour.query(window + ".dw_1", "cb_3", "period");
+    tour.query(window + ".dw_3", "cb_1");
+    tour.picture(window, "statement");
+    print_page(tour, window, print_button);
+}
+
 const Stop balances("balances", [](Tour& tour) {
-    for (const QString window : {"w_report_cred_group", "w_report_debt_group"}) {
-        tour.measure(window + ".dw_1", [&] { tour.open(window); });
-        tour.picture(window);
-        tour.desktop.answers = {Answer::Yes};
-        tour.query(window + ".dw_1", "cb_3", "offset");
-        tour.query(window + ".dw_1", "cb_3", "period");
-    }
+    visit_balances(tour, "w_report_cred_group");
+    visit_ledger(tour, "w_report_cred", busiest_party("receivable"), "cb_7");
+    visit_balances(tour, "w_report_debt_group");
+    visit_ledger(tour, "w_report_debt", busiest_party("payable"), "cb_2");
+});
+
+const Stop summary("balances summary", [](Tour& tour) {
+    tour.measure("w_account_sort.dw_1", [&] { tour.open("w_account_sort"); });
+    tour.picture("w_account_sort");
+    print_page(tour, "w_account_sort", "cb_2");
 });
 
 }  // namespace

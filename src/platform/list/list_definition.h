@@ -65,7 +65,8 @@ struct ListDefinition {
     QString table;
     QString key = "id";
 
-    // Shown in a line above the rows, and under the title on paper.
+    // Shown in a line above the rows, and under the title on paper. Name `period_text` here to have the
+    // period on screen too.
     std::vector<TextObject> texts;
     // For each level of groups, outermost first, the columns whose change begins a new group.
     std::vector<QStringList> groups;

@@ -44,7 +44,8 @@ int add_heading(Layout& layout, const DataStore& list, int width) {
         top += line_height;
     };
     add_line(period_text, Alignment::Centre);
-    for (const TextObject& object : list.definition().texts) add_line(object.name, Alignment::Left);
+    for (const TextObject& object : list.definition().texts)
+        if (object.name != period_text) add_line(object.name, Alignment::Left);
     return top;
 }
 

@@ -1,15 +1,18 @@
 #include "books/names.h"
 #include "books/reports/balances.h"
 #include "finance/report_window.h"
+#include "report/balances/scope_texts.h"
 
 namespace ledgerbox {
 namespace {
+
+constexpr auto offset_text = "t_offset";
 
 struct Side {
     books::Account account;
     QString title;
     QString party_caption, balance_caption;
-    QString offset_question;
+    QString offset_question, offset_remark;
     QString ledger;
 };
 
@@ -21,6 +24,7 @@ ListDefinition balance_list(const Side& side) {
                         .totalled()
                         .colored("if(ready_money < 0, rgb(198, 40, 40), 0)")},
         .sort = "khmc A",
+        .texts = {{period_text}, {operator_text}, {offset_text}},
     };
 }
 
@@ -32,10 +36,13 @@ public:
         add_query_button("cb_3", [this] { wf_query_balances(); });
 
         add_button("cb_1", "排序(&O)", "sort", [this] { dw_1.sort("ready_money D"); });
-        add_button("cb_4", "查找(&F)", "find", [this] { open_window("w_query_khmc", class_name()); });
+        add_button("cb_4", "查找(&F)", "find", [this] { find_party(); });
         add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); });
         add_close_button("cb_5");
-        add_hint("st_1", "提示：双击一行，查看往来明细和对账单。").blink();
+        add_hint("st_1",
+                 "提示：打开时列出全部日期的余额，点击“查询”只统计所选日期内的增减。双击一行，查看往来明细和"
+                 "对账单。")
+            .blink();
 
         dw_1.on_double_click([this](Row row) {
             if (row) open_window(side_.ledger, row.text("khmc"));
@@ -46,17 +53,24 @@ private:
     void open() override {
         ddlb_1.set_items(books::dw_emp(SQLCA));
         dw_1.filter("ready_money <> 0");
-        dw_1.set_text(period_text, "全部日期");
-        show_balances(Period::all_time());
+        show_balances(Period::all_time(), "全部日期的累计余额");
         dw_1.setFocus();
     }
 
-    void wf_query_balances() { show_balances(period_for(dw_1)); }
+    void wf_query_balances() { show_balances(period(), period().caption() + " 的增减，不含此前的余额"); }
 
-    void show_balances(Period period) {
+    void find_party() {
+        dw_1.setFocus();  // so that Enter then opens the party that was found
+        open_window("w_query_khmc", class_name());
+    }
+
+    void show_balances(Period period, const QString& meaning) {
         compute([&] {
             const auto balances = books::balances(SQLCA, side_.account, period, ddlb_1.text());
             const bool offset = ask("", side_.offset_question, Icon::Exclamation);
+            dw_1.set_text(period_text, "统计范围：" + meaning);
+            show_operator(dw_1, ddlb_1.text());
+            dw_1.set_text(offset_text, offset ? side_.offset_remark : QString());
             dw_1.fill([&](const auto& add) {
                 for (const books::Balance& each : balances)
                     add({each.khmc, offset ? each.own - each.other : each.own});
@@ -69,14 +83,27 @@ private:
     DataWindow& dw_1 = add_list("dw_1", balance_list(side_));
 };
 
-const WindowClass<BalancesWindow> w_report_cred_group("w_report_cred_group",
-                                                      Side{books::Account::Receivable, "应收款查询",
-                                                           "客户名称", "应收款余额",
-                                                           "是否与应付款账目相冲抵?", "w_report_cred"});
-const WindowClass<BalancesWindow> w_report_debt_group("w_report_debt_group",
-                                                      Side{books::Account::Payable, "应付款查询",
-                                                           "供货商名称", "应付款余额",
-                                                           "是否与应收款账目相冲抵?", "w_report_debt"});
+const Side receivables{
+    .account = books::Account::Receivable,
+    .title = "应收款查询",
+    .party_caption = "客户名称",
+    .balance_caption = "应收款余额",
+    .offset_question = "是否与应付款账目相冲抵?",
+    .offset_remark = "已与应付款冲抵",
+    .ledger = "w_report_cred",
+};
+const Side payables{
+    .account = books::Account::Payable,
+    .title = "应付款查询",
+    .party_caption = "供货商名称",
+    .balance_caption = "应付款余额",
+    .offset_question = "是否与应收款账目相冲抵?",
+    .offset_remark = "已与应收款冲抵",
+    .ledger = "w_report_debt",
+};
+
+const WindowClass<BalancesWindow> w_report_cred_group("w_report_cred_group", receivables);
+const WindowClass<BalancesWindow> w_report_debt_group("w_report_debt_group", payables);
 
 }  // namespace
 }  // namespace ledgerbox
