@@ -1,6 +1,7 @@
 #include "finance/report_window.h"
 
 #include <QShortcut>
+#include <QTableView>
 
 #include "finance/dates/date_text.h"
 #include "platform/ui/wait_window.h"
@@ -36,6 +37,9 @@ QPushButton& ReportWindow::add_query_button(const QString& name, Handler query, 
 
 DataWindow& ReportWindow::add_list(const QString& name, ListDefinition definition, int stretch) {
     auto& list = make<DataWindow>(name, std::move(definition));
+    // Under a line of texts, the height that a table prefers would count as its least and outweigh `stretch`.
+    if (auto* table = list.findChild<QTableView*>(); table && stretch > 0)
+        table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     body().addWidget(&list, stretch);
     return list;
 }

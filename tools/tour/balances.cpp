@@ -3,14 +3,11 @@
 namespace ledgerbox::tour {
 namespace {
 
-// The party with the most documents is the one whose ledger takes longest.
-QString busiest_party(const QString& side) {
+// The party with the most documents of one kind: its ledger takes longest.
+QString busiest_party(const QString& types) {
     return SQLCA
-        .value(Type::Text,
-               R"(SELECT khmc FROM posting WHERE side = ?1 AND khmc IN (
-                      SELECT khmc FROM posting WHERE side = ?1 AND class IN ('销', '购'))
-                  GROUP BY khmc ORDER BY count(*) DESC LIMIT 1)",
-               {side})
+        .value(Type::Text, "SELECT khmc FROM document WHERE types = ?1 GROUP BY khmc ORDER BY count(*) DESC",
+               {types})
         .text();
 }
 
@@ -43,9 +40,15 @@ void visit_ledger(Tour& tour, const QString& window, const QString& party, const
 
 const Stop balances("balances", [](Tour& tour) {
     visit_balances(tour, "w_report_cred_group");
-    visit_ledger(tour, "w_report_cred", busiest_party("receivable"), "cb_7");
+    visit_ledger(tour, "w_report_cred", busiest_party("销售"), "cb_7");
     visit_balances(tour, "w_report_debt_group");
-    visit_ledger(tour, "w_report_debt", busiest_party("payable"), "cb_2");
+    visit_ledger(tour, "w_report_debt", busiest_party("进货"), "cb_2");
+
+    // Running expenses tend to go to a single name, which outgrows every supplier.
+    const QString expenses = busiest_party("营业费用");
+    tour.measure(
+        "w_report_debt.dw_1", [&] { tour.open("w_report_debt", expenses); }, "expenses");
+    tour.query("w_report_debt.dw_3", "cb_1", "expenses");
 });
 
 const Stop summary("balances summary", [](Tour& tour) {

@@ -43,9 +43,10 @@ public:
                  "提示：打开时列出全部日期的余额，点击“查询”只统计所选日期内的增减。双击一行，查看往来明细和"
                  "对账单。")
             .blink();
+        resize(860, height());  // any wider, and the eye loses its way from a name to its balance
 
         dw_1.on_double_click([this](Row row) {
-            if (row) open_window(side_.ledger, row.text("khmc"));
+            if (row) reopen_window(side_.ledger, row.text("khmc"));
         });
     }
 

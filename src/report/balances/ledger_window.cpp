@@ -29,7 +29,7 @@ ListDefinition documents_list(books::Account account) {
 // The lines outlast a query or a search, so they say whose they are.
 ListDefinition lines_list() {
     ListDefinition list = books::ledger_lines();
-    list.texts = {{lines_text, "单击一张单据，查看它的货品明细"}};
+    list.texts = {{lines_text, "单击一张单据，查看它的商品明细"}};
     return list;
 }
 
@@ -99,7 +99,7 @@ private:
 
     void wf_show_lines(Row document) {
         dw_2.retrieve(SQLCA, {document.text("bh")});
-        dw_2.set_text(lines_text, document.text("bh") + (dw_2.row_count() ? " 的货品明细" : " 没有货品明细"));
+        dw_2.set_text(lines_text, document.text("bh") + (dw_2.row_count() ? " 的商品明细" : " 没有商品明细"));
         st_4.setText(lines_hint);
     }
 

@@ -76,7 +76,7 @@ ListDefinition statement_list(books::Account account) {
     return {
         .title = receivable ? "客户对账单" : "供货商对账单",
         .columns = {day_column("rq", "日期", 86), text_column("bh", "单据编号", 96),
-                    text_column("types", "类型", 78), text_column("spmc", "货品 / 摘要", 172),
+                    text_column("types", "类型", 78), text_column("spmc", "商品 / 摘要", 172),
                     text_column("ggdw", "单位", 42).centred(), quantity_column("xssl", "数量", 52),
                     price_column("spsj", "单价", 64),
                     money_column("xsje", receivable ? "应收金额" : "应付金额", 88).totalled(),
