@@ -63,9 +63,13 @@ void Tour::query(const QString& list, const QString& button, const QString& view
 void Tour::time(const QString& label, const Handler& action) { report(label, 0, milliseconds_of(action)); }
 
 void Tour::picture(const QString& window, const QString& view) {
+    picture(driver::window(window), with_view(window, view));
+}
+
+void Tour::picture(QWidget& widget, const QString& name) {
     driver::settle();
-    const QString path = file(with_view(window, view) + ".png");
-    if (!driver::window(window).grab().save(path)) throw Failure("cannot write " + path);
+    const QString path = file(name + ".png");
+    if (!widget.grab().save(path)) throw Failure("cannot write " + path);
 }
 
 std::map<QString, std::function<void(Tour&)>>& Stop::all() {

@@ -27,6 +27,7 @@ public:
 
     // Writes "<window>.png", or "<window>.<view>.png".
     void picture(const QString& window, const QString& view = {});
+    void picture(QWidget& widget, const QString& name);
     QString file(const QString& name) const { return out_.filePath(name); }
 
     driver::ScriptedDesktop desktop;

@@ -81,6 +81,8 @@ void apply_theme() {
     QApplication::setWindowIcon(icon_picture("ledgerbox", 64));
 }
 
+bool has_icon(const QString& name) { return !resource("icons/" + name + ".svg").isEmpty(); }
+
 QPixmap icon_picture(const QString& name, int size, QColor color) {
     const qreal ratio = qApp->devicePixelRatio();
     QPixmap picture(QSize(size, size) * ratio);

@@ -23,6 +23,7 @@ void apply_theme();
 QString chinese_face();
 
 // By the name of a file in platform/ui/icons, without its ending.
+bool has_icon(const QString& name);
 QIcon icon(const QString& name, QColor color = colors::accent);
 QPixmap icon_picture(const QString& name, int size, QColor color = colors::accent);
 
