@@ -33,7 +33,7 @@ DocumentListWindow::DocumentListWindow(const QString& name, const DocumentListTe
 
     dw_1.on_click([this](Row document) { wf_show_lines(document); });
     dw_1.on_double_click([this](Row) { wf_open_document(); });
-    on("printa4", [this] { print_document(is_bh); });
+    on("printa4", [this] { printa4(); });
 }
 
 void DocumentListWindow::add_hint_line() {
@@ -104,7 +104,11 @@ void DocumentListWindow::ask_to_print() {
     if (terms_.chooses_print_format)
         open_window("w_printchoose", class_name());
     else
-        print_document(is_bh);
+        printa4();
+}
+
+void DocumentListWindow::printa4() {
+    print_document(is_bh, hides_cost() && !is_sales_side(kind_) ? Prices::Hidden : Prices::Shown);
 }
 
 }  // namespace ledgerbox

@@ -35,6 +35,7 @@ private:
     void wf_open_document();
     void wf_delete_document();
     void ask_to_print();
+    void printa4();
 
     const DocumentListTerms terms_;
     const books::Kind& kind_;

@@ -72,24 +72,26 @@ void add_heading(Layout& layout, const books::Document& document) {
              false);
 }
 
-void add_settlement(Layout& layout, const books::Document& document) {
+void add_settlement(Layout& layout, const books::Document& document, Prices prices) {
     const Wording words = wording(document.types);
     const auto figure = [](const QString& caption, Decimal amount) {
         return caption + "：" + formatted(amount, QString(formats::money));
     };
     Band& summary = band(layout, "summary");
     BandLines lines(layout, summary.name, summary.height);
-    lines.add({{"合计（大写）：" + f_numberchange(document.amount.to_string()), 100}}, true);
-    lines.add({{figure(words.total, document.amount), 34},
-               {figure(words.paid, document.paid), 33},
-               {figure(words.owed, document.amount - document.paid), 33}},
-              true);
+    if (prices == Prices::Shown) {
+        lines.add({{"合计（大写）：" + f_numberchange(document.amount.to_string()), 100}}, true);
+        lines.add({{figure(words.total, document.amount), 34},
+                   {figure(words.paid, document.paid), 33},
+                   {figure(words.owed, document.amount - document.paid), 33}},
+                  true);
+    }
     lines.add({{"备注：" + document.demo, 100}}, true, line_height * (1 + int(document.demo.size() / 48)));
     lines.add({{"操作员：" + document.empname, 67}, {words.party + "签字：", 33}}, false, 2 * line_height);
     summary.height = lines.bottom();
 }
 
-ListDefinition dw_print_sales(const books::Document& document) {
+ListDefinition dw_print_sales(const books::Document& document, Prices prices) {
     return {
         .title = wording(document.types).title,
         .columns = {integer_column("line", "序号", 46).centred(), text_column("spbh", "编号", 96),
@@ -98,11 +100,11 @@ ListDefinition dw_print_sales(const books::Document& document) {
                     quantity_column("xssl", "数量", 68).totalled(), price_column("spsj", "单价", 82),
                     money_column("xsje", "金额", 100).totalled()},
         .layout =
-            [document](const DataStore& list) {
+            [document, prices](const DataStore& list) {
                 Layout layout = grid_layout(list);
                 layout.kind = Layout::Kind::FreeForm;
                 add_heading(layout, document);
-                add_settlement(layout, document);
+                add_settlement(layout, document, prices);
                 return layout;
             },
     };
@@ -110,11 +112,12 @@ ListDefinition dw_print_sales(const books::Document& document) {
 
 }  // namespace
 
-void print_document(const QString& bh) {
+void print_document(const QString& bh, Prices prices) {
     const std::optional<books::Document> document = books::load(SQLCA, bh);
     if (!document) throw books::DocumentGone(bh);
     const auto shown = [](const QString& attribute) { return attribute == u"--" ? QString() : attribute; };
-    DataStore slip(dw_print_sales(*document));
+    DataStore slip(dw_print_sales(*document, prices));
+    for (const char* column : {"spsj", "xsje"}) slip.set_visible(column, prices == Prices::Shown);
     slip.fill([&](const auto& add) {
         int number = 0;
         for (const books::Line& line : document->lines)

@@ -29,6 +29,10 @@ protected:
         desk.answers = {Answer::Yes};
         click(at("cb_4"));
     }
+    void ask_to_print() {
+        desk.answers = {Answer::Yes};
+        click(at("cb_2"));
+    }
 
     QString at(const QString& control) const { return window_ + u'.' + control; }
     QStringList numbers() const { return rows(list(at("dw_1")), {"bh"}); }
@@ -209,6 +213,40 @@ TEST_F(DocumentListTest, AFailedDeletionLeavesTheDocumentWholeAndListed) {
     EXPECT_EQ(numbers(), lines("J1"));
     EXPECT_EQ(goods(), lines("茶杯", "毛巾"));
     EXPECT_EQ(books::load(SQLCA, "J1").value().lines.size(), 2u);
+}
+
+TEST_F(DocumentListTest, ASaleIsPrintedThroughTheChoiceOfFormat) {
+    query_year(sales);
+    click_cell(at("dw_1"), 2);
+    click(at("cb_2"));
+    EXPECT_FALSE(is_open("w_printchoose"));
+    ask_to_print();
+    EXPECT_EQ(said(), lines("是否打印选中单据 X2 ？", "是否打印选中单据 X2 ？"));
+    EXPECT_EQ(desk.previews, 0);
+    click("w_printchoose.cb_1");
+    EXPECT_TRUE(printed().contains("毛巾"));
+}
+
+TEST_F(DocumentListTest, OtherKindsArePrintedAtOnceAndPurchasePricesStayHidden) {
+    const struct {
+        QString window, bh, amount;
+        bool is_cost;
+    } cases[] = {
+        {purchases, "J1", "31.00", true},
+        {supplier_returns, "K1", "3.00", true},
+        {customer_returns, "T1", "10.00", false},
+    };
+    for (const bool restricted : {false, true}) {
+        gstr_user.set(hide_cost, restricted);
+        for (const auto& each : cases) {
+            query_year(each.window);
+            ask_to_print();
+            const QString page = printed();
+            EXPECT_TRUE(page.contains(each.bh) && page.contains("茶杯")) << page.toStdString();
+            for (const QString& money : lines(each.amount, "单价", "大写"))
+                EXPECT_EQ(page.contains(money), !(restricted && each.is_cost)) << page.toStdString();
+        }
+    }
 }
 
 TEST_F(DocumentListTest, ADoubleClickOnTheHeadingActsOnTheCurrentRow) {
