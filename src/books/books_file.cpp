@@ -41,8 +41,7 @@ void seed(Transaction& db, const Credentials& credentials) {
     }
     db.execute("INSERT INTO books_info VALUES (?, '')", {n_cst_password::new_salt()});
     db.execute("UPDATE books_info SET access = ?", {access_key(db, credentials)});
-    db.execute("INSERT INTO operator (empid, empname) VALUES (?, ?)", {administrator_id, administrator_name});
-    store_rights(db, administrator_id, administrator_name, Rights::of_administrator());
+    ensure_administrator(db);
 }
 
 void check(Transaction& db, const Credentials& credentials) {

@@ -42,4 +42,16 @@ void store_rights(Transaction& db, const QString& empid, const QString& empname,
                values);
 }
 
+void change_rights(Transaction& db, const QString& empname, const Rights& rights) {
+    const auto stored = find_operator(db, empname);
+    if (!stored) throw Failure("没有这个操作员：" + empname);
+    store_rights(db, stored->empid, empname, rights);
+}
+
+void ensure_administrator(Transaction& db) {
+    db.execute("INSERT OR IGNORE INTO operator (empid, empname) VALUES (?, ?)",
+               {administrator_id, administrator_name});
+    change_rights(db, administrator_name, Rights::of_administrator());
+}
+
 }  // namespace ledgerbox::books

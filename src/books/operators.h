@@ -21,5 +21,10 @@ void store_password(Transaction& db, const QString& empname, const QString& tran
 // An operator without stored rights has none.
 Rights load_rights(Transaction& db, const QString& empname);
 void store_rights(Transaction& db, const QString& empid, const QString& empname, const Rights& rights);
+// Throws if there is no such operator.
+void change_rights(Transaction& db, const QString& empname, const Rights& rights);
+
+// Adds the administrator if it is missing, and gives it its rights. A password stays.
+void ensure_administrator(Transaction& db);
 
 }  // namespace ledgerbox::books

@@ -1,6 +1,6 @@
 #include <QShortcut>
-#include <ranges>
 
+#include "finance/closing.h"
 #include "finance/globals.h"
 #include "finance/navigation/main_menu.h"
 #include "platform/ui/window.h"
@@ -33,12 +33,7 @@ private:
     }
 
     // The latest first, so that unsaved work is asked about before the navigation sheet offers a backup.
-    bool close_query() override {
-        for (const std::vector<Window*> windows = open_windows();
-             Window * window : windows | std::views::reverse)
-            if (window != this && !window->is_closed() && !window->close()) return false;
-        return true;
-    }
+    bool close_query() override { return close_windows_except({class_name()}); }
 
     QMenuBar* m_main = make_main_menu();
     QWidget& mdi_1 = make<QWidget>("mdi_1");

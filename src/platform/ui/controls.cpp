@@ -1,11 +1,34 @@
 #include "platform/ui/controls.h"
 
+#include <QAbstractItemView>
 #include <QTimer>
 
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
 
 namespace ledgerbox {
+namespace {
+
+// Opens an editable drop-down's list at the first item that contains the typed text.
+class KeywordFinder : public QObject {
+public:
+    explicit KeywordFinder(QComboBox& box) : QObject(&box), box_(box) {
+        box.view()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show || box_.currentText().isEmpty()) return false;
+        int row = box_.findText(box_.currentText());
+        if (row < 0) row = box_.findText(box_.currentText(), Qt::MatchContains);
+        if (row >= 0) box_.view()->setCurrentIndex(box_.model()->index(row, 0));
+        return false;
+    }
+
+    QComboBox& box_;
+};
+
+}  // namespace
 
 bool is_enter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -50,6 +73,7 @@ DropDown::DropDown(Kind kind) {
     setInsertPolicy(NoInsert);
     // Completing behind the operator's back would turn a new name into an old one that begins alike.
     setCompleter(nullptr);
+    new KeywordFinder(*this);
     if (kind == Kind::Free) return;
     setMinimumWidth(200);
     lineEdit()->setClearButtonEnabled(true);

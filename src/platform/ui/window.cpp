@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/ui/forms.h"
 #include "platform/ui/theme.h"
 
 namespace ledgerbox {
@@ -143,14 +144,7 @@ void Window::add_criterion(const QString& label, QWidget& control) {
     criteria_->insertSpacing(before_stretch(), 6);
 }
 
-QFormLayout& Window::add_form() {
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->setSpacing(10);
-    body_->addLayout(form);
-    return *form;
-}
+QFormLayout& Window::add_form() { return add_form_to(*body_); }
 
 HintLine& Window::add_hint(const QString& name, const QString& text) {
     auto& hint = make<HintLine>(name);
