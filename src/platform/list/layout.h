@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-// A report as bands of placed objects: what printing and the export both read.
+// A report as bands of placed objects: what printing and the export both read. Nested reports, header
+// levels, several rows to a detail, suppressed repeats and a group's new page are for the export alone.
 namespace ledgerbox {
 
 class DataStore;
