@@ -17,9 +17,15 @@ void print_page(Tour& tour, const QString& window, const QString& button) {
     tour.desktop.pdf_file.clear();
 }
 
+// Only the receivables have an export.
+void export_if_offered(Tour& tour, const QString& list) {
+    if (list.startsWith("w_report_cred")) tour.export_list(list, "cb_2");
+}
+
 void visit_balances(Tour& tour, const QString& window) {
     tour.measure(window + ".dw_1", [&] { tour.open(window); });
     tour.picture(window);
+    export_if_offered(tour, window + ".dw_1");
     tour.desktop.answers = {Answer::Yes};
     tour.query(window + ".dw_1", "cb_3", "offset");
     tour.picture(window, "offset");
@@ -32,8 +38,10 @@ void visit_ledger(Tour& tour, const QString& window, const QString& party, const
     if (goods_document > 0)
         tour.measure(window + ".dw_2", [&] { driver::click_cell(window + ".dw_1", goods_document); });
     tour.picture(window);
+    export_if_offered(tour, window + ".dw_1");
     tour.query(window + ".dw_1", "cb_3", "period");
     tour.query(window + ".dw_3", "cb_1");
+    export_if_offered(tour, window + ".dw_3");
     tour.picture(window, "statement");
     print_page(tour, window, print_button);
 }

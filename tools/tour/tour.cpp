@@ -62,6 +62,12 @@ void Tour::query(const QString& list, const QString& button, const QString& view
 
 void Tour::time(const QString& label, const Handler& action) { report(label, 0, milliseconds_of(action)); }
 
+void Tour::export_list(const QString& list, const QString& button) {
+    desktop.file_to_save = file(list + ".xls");
+    time(list + ".xls", [&] { driver::click(list.section(u'.', 0, 0) + u'.' + button); });
+    desktop.file_to_save.clear();
+}
+
 void Tour::picture(const QString& window, const QString& view) {
     picture(driver::window(window), with_view(window, view));
 }

@@ -25,6 +25,9 @@ public:
     // Times something that fills no list, and prints it with 0 rows.
     void time(const QString& label, const Handler& action);
 
+    // Times the window's export button, and has it write "<window>.<list>.xls".
+    void export_list(const QString& list, const QString& button);
+
     // Writes "<window>.png", or "<window>.<view>.png".
     void picture(const QString& window, const QString& view = {});
     void picture(QWidget& widget, const QString& name);

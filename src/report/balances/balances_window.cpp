@@ -2,6 +2,7 @@
 #include "books/reports/balances.h"
 #include "finance/report_window.h"
 #include "report/balances/scope_texts.h"
+#include "xls/export/n_cst_exporter.h"
 
 namespace ledgerbox {
 namespace {
@@ -37,7 +38,12 @@ public:
 
         add_button("cb_1", "排序(&O)", "sort", [this] { dw_1.sort("ready_money D"); });
         add_button("cb_4", "查找(&F)", "find", [this] { find_party(); });
-        add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); });
+        if (side.account == books::Account::Receivable) {
+            on("ue_export", [this] { xls::export_to_chosen_file(dw_1); });
+            add_button("cb_2", "导出Excel(&E)", "export", [this] { trigger("ue_export"); });
+        } else {
+            add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); });
+        }
         add_close_button("cb_5");
         add_hint("st_1",
                  "提示：打开时列出全部日期的余额，点击“查询”只统计所选日期内的增减。双击一行，查看往来明细和"

@@ -4,6 +4,7 @@
 #include "finance/report_window.h"
 #include "report/balances/scope_texts.h"
 #include "report/balances/statement.h"
+#include "xls/export/n_cst_exporter.h"
 
 namespace ledgerbox {
 namespace {
@@ -43,9 +44,13 @@ public:
 
         add_button("cb_6", "修改单据(&M)", "edit", [this] { wf_modify_document(); });
         add_button("cb_4", "查找(&F)", "find", [this] { find_document(); });
-        if (side.account == books::Account::Receivable)
+        if (side.account == books::Account::Receivable) {
             add_button("cb_7", "打印对账单(&D)", "print", [this] { print_statement(); });
-        add_button("cb_2", "打印(&P)", "print", [this] { print(shown_list()); });
+            on("ue_export", [this] { xls::export_to_chosen_file(shown_list()); });
+            add_button("cb_2", "导出Excel(&E)", "export", [this] { trigger("ue_export"); });
+        } else {
+            add_button("cb_2", "打印(&P)", "print", [this] { print(shown_list()); });
+        }
         add_close_button("cb_5");
         st_4.blink();
 

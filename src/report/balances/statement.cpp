@@ -14,32 +14,45 @@ constexpr auto party_text = "t_party";
 constexpr auto closing_text = "t_closing";
 constexpr auto issued_text = "t_issued";
 
+// The edge between two columns that is nearest the middle. A text that starts there needs no column of its
+// own in a spreadsheet.
+int middle_edge(const Layout& page, int width) {
+    const auto off_centre = [&](const ReportObject& object) {
+        return std::abs(object.x.constant - width / 2);
+    };
+    return std::ranges::min(page.objects, {}, off_centre).x.constant;
+}
+
 // Under the totals: the balance in a sentence, and room for both sides to sign.
 void add_confirmation(Layout& page, int width) {
     Band& summary = *std::ranges::find(page.bands, "summary", &Band::name);
-    const auto add_line = [&](int gap, std::vector<ReportObject> texts) {
-        const int height = 24, share = width / int(texts.size());
-        for (int place = 0; ReportObject & text : texts) {
+    const int middle = middle_edge(page, width);
+    const auto add_line = [&](int height, std::vector<ReportObject> texts) {
+        for (int left = 0; ReportObject & text : texts) {
+            const int right = &text == &texts.back() ? width : middle;
             text.band = summary.name;
-            text.x = share * place++;
-            text.y = summary.height + gap;
-            text.width = share;
+            text.x = left;
+            text.y = summary.height;
+            text.width = right - left;
             text.height = height;
             page.objects.push_back(text);
+            left = right;
         }
-        summary.height += gap + height;
+        summary.height += height;
     };
-    add_line(12, {{.name = closing_text, .font = {.size = 11, .weight = 700}}});
-    add_line(0, {{.name = "t_request",
-                  .text = "请核对以上账目。如无异议，请签章确认；如有不符，请及时与我们联系。"}});
-    add_line(24, {{.name = "t_our_seal", .text = "制表单位（签章）："},
+    add_line(40, {{.name = closing_text, .font = {.size = 11, .weight = 700}}});
+    add_line(22, {{.name = "t_request",
+                   .text = "请核对以上账目。如无异议，请签章确认；如有不符，请及时与我们联系。"}});
+    add_line(60, {{.name = "t_our_seal", .text = "制表单位（签章）："},
                   {.name = "t_their_seal", .text = "贵单位确认（签章）："}});
-    add_line(12,
+    add_line(24,
              {{.name = issued_text}, {.name = "t_confirmed", .text = "确认日期：　　　　年　　月　　日"}});
 }
 
 Layout statement_page(const DataStore& list) {
     Layout page = grid_layout(list);
+    // The export would rule a grid down to the end of the summary, signatures and all.
+    page.kind = Layout::Kind::FreeForm;
     add_confirmation(page, std::ranges::find(page.objects, title_text, &ReportObject::name)->width.constant);
     return page;
 }
