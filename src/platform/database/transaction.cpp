@@ -97,6 +97,8 @@ void Transaction::execute_script(const char* sql) {
 
 qint64 Transaction::last_inserted_key() const { return sqlite3_last_insert_rowid(handle_); }
 
+qint64 Transaction::revision() { return count("PRAGMA data_version") + sqlite3_total_changes64(handle_); }
+
 Value Transaction::value(Type type, std::string_view sql, const Arguments& arguments) {
     Cursor cursor = query(sql, arguments);
     return cursor.next() ? cursor.value(0, type) : Value();

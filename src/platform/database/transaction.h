@@ -46,6 +46,8 @@ public:
     int execute(std::string_view sql, const Arguments& arguments = {});
     void execute_script(const char* sql);
     qint64 last_inserted_key() const;
+    // Grows whenever this connection or any other writes: while it stays, what was read is still true.
+    qint64 revision();
 
     // The first column of the first row; null when there is no row.
     Value value(Type type, std::string_view sql, const Arguments& arguments = {});
