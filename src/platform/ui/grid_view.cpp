@@ -161,10 +161,12 @@ void GridView::make_room(int row, int section) {
     wanted_widths_[section] = std::max(wanted_widths_[section], std::min(needed, widest_text_column));
 }
 
-// Spare room is shared by all columns. Missing room is taken from texts, up to a third; never from figures.
+// Spare room is shared by all columns. Missing room is taken from texts, up to a third; never from figures,
+// nor from centred texts, which are days and codes and mean nothing when cut short.
 void GridView::fit_columns() {
     const auto is_text = [this](int section) {
-        return list_.columns()[model_->column_at(section)].type == Type::Text;
+        const Column& column = list_.columns()[model_->column_at(section)];
+        return column.type == Type::Text && column.alignment != Alignment::Centre;
     };
     int wanted = 0, in_texts = 0;
     for (int section = 0; section < std::ssize(wanted_widths_); ++section) {

@@ -65,6 +65,38 @@ TEST_F(JournalTest, TheItemViewsNarrowToOneKindUntilTheNextQuery) {
     EXPECT_EQ(shown(), lines("X1", "X2"));
 }
 
+TEST_F(JournalTest, FindingSearchesTheListOnShow) {
+    const auto find = [](const QString& text, const QString& column) {
+        push("cb_7");
+        type(text + "\n");
+        return list(visible_list()).current().text(column);
+    };
+    query(by_party);
+    EXPECT_EQ(find("'Ne", "khmc"), "O'Neil");
+    EXPECT_EQ(find("甲", "khmc"), "甲");
+    double_click_cell(visible_list(), list(visible_list()).current_row());
+    EXPECT_EQ(find("T1", "bh"), "T1");
+    query(by_expense);
+    EXPECT_EQ(find("F1", "bh"), "F1");
+}
+
+TEST_F(JournalTest, ASalePrintsThroughTheChoiceOfFormatAndAnyOtherKindAtOnce) {
+    query(by_date);
+    select("X1");
+    push("cb_4");
+    EXPECT_FALSE(is_open("w_printchoose"));
+    desk.answers = {Answer::Yes, Answer::Yes};
+    push("cb_4");
+    EXPECT_EQ(desk.previews, 0);
+    click("w_printchoose.cb_1");
+    EXPECT_TRUE(printed().contains("X1") && printed().contains("茶杯"));
+
+    select("Q2");
+    push("cb_4");
+    EXPECT_FALSE(is_open("w_printchoose"));
+    EXPECT_TRUE(printed().contains("Q2") && printed().contains("雨伞"));
+}
+
 TEST_F(JournalTest, CommandsDoNothingWithoutADocumentThatTheyCanActOn) {
     const auto try_commands = [this] {
         push("cb_6");
