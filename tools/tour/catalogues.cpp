@@ -1,3 +1,4 @@
+#include "finance/globals.h"
 #include "platform/ui/pages.h"
 #include "tour/tour.h"
 
@@ -20,7 +21,7 @@ void rename_and_back(Tour& tour, const QString& modify_button, const QString& na
 
     for (const QString& new_name : {name + "（改）", name}) {
         tour.time(dialog + ".open", [&] { click(modify_button); });
-        tour.picture(dialog);
+        if (new_name != name) tour.picture(dialog);
         fill_in(name_field, new_name);
         tour.desktop.answers = {Answer::Yes};
         tour.time(dialog + ".rename", [&] { click(dialog + ".cb_1"); });
@@ -31,21 +32,26 @@ const Stop goods("catalogues: goods", [](Tour& tour) {
     tour.measure("w_commod.dw_1", [&] { tour.open("w_commod"); });
     tour.picture("w_commod");
     rename_and_back(tour, "w_commod.cb_7", "w_spmc_temp.ddlb_3", "document_line", "spmc");
+    gstr_find.search_key = list("w_commod.dw_1").current().text("spmc");
     tour.open("w_sptm_temp", "货品目录");
     tour.picture("w_sptm_temp");
     press(Qt::Key_Escape);
 
     click("w_commod.cb_1");
     tour.picture("w_spmc_temp", "new");
-    press(Qt::Key_Escape);
+    tour.time("w_spmc_temp.ddlb_3", [] { press(Qt::Key_F4); });
+    control<DropDown>("w_spmc_temp.ddlb_3").hidePopup();
+    click("w_spmc_temp.cb_2");
     click("w_commod.cb_6");
     tour.picture("w_query_khmc");
     tour.time("w_query_khmc.search", [] { press(Qt::Key_Return); });
 
+    // A duplicate at the top makes the save, and then the merge, renumber every record.
     DataWindow& records = list("w_commod.dw_1");
-    records.set_item(records.insert_row(), "spmc", records.item(1, "spmc"));
-    tour.query("w_commod.dw_1", "cb_5", "merge");
+    const Value name = records.item(1, "spmc");
+    records.set_item(records.insert_row(1), "spmc", name);
     tour.query("w_commod.dw_1", "cb_3", "save");
+    tour.query("w_commod.dw_1", "cb_5", "merge");
 });
 
 const Stop barcodes("catalogues: barcodes", [](Tour& tour) {

@@ -39,7 +39,7 @@ public:
         add_value("颜色", "st_16", goods_.spys);
         add_value("单位", "st_12", goods_.spdw);
         if (!hides_cost()) add_value("进货价", "st_13", goods_.spjj);
-        record.addRow("备注：", &ddlb_1);
+        record.addRow("仓库：", &ddlb_1);
         halves->addWidget(&dw_1, 1);
 
         add_hint("st_15", "提示：扫描或输入条形码后按回车，接着录入下一个；清空一行即删除该条形码。");

@@ -39,7 +39,9 @@ TEST_F(OperatorsTest, ANewOperatorLogsInWithTheRightsThatWereTicked) {
     click("w_emp_user.cb_1");
     EXPECT_EQ(checked().size(), 24);
     click("w_emp_user.cb_3");
-    click("w_emp_user.cbx_10");
+    EXPECT_EQ(checked(), lines());
+    choose("w_emp_user.ddlb_1", "O'Neil");
+    type("\t\t\t ");
     click("w_emp_user.cbx_5");
     click("w_emp_user.cb_2");
     EXPECT_EQ(said(), lines("操作员权限修改成功！再次登录软件时生效!"));
