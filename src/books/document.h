@@ -16,6 +16,7 @@ struct Line {
     Decimal unit_cost;  // counts on the sales side only; elsewhere the price is the cost
 
     Decimal amount() const { return (quantity * price).rounded(2); }
+    bool operator==(const Line&) const = default;
 };
 
 struct Document {
@@ -28,6 +29,8 @@ struct Document {
     Decimal paid;    // where the kind leaves no choice, saving takes the amount or 0 instead
     QString demo;
     std::vector<Line> lines;
+
+    bool operator==(const Document&) const = default;
 };
 
 // The document was deleted since it was read.

@@ -52,11 +52,13 @@ public:
     };
     void set_choices(const QString& column, Choices choices);
 
+protected:
+    void changed(Change change, int row = 0, int column = 0) override;
+
 private:
     friend class CellEditor;
     friend class GridView;
 
-    void changed(Change change, int row = 0, int column = 0) override;
     void show_texts();
     bool is_editable_column(int column) const;
     bool accept_editor(CellEditor& editor, bool complain);
