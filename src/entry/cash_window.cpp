@@ -7,11 +7,12 @@ namespace ledgerbox {
 namespace {
 
 ListDefinition cash_form(const Wording& words) {
+    Column day = day_column("rq", "日期").editable();
+    day.alignment = Alignment::Left;
     return {
-        .columns = {text_column("bh", "单号"), day_column("rq", "日期").editable(),
+        .columns = {text_column("bh", "单号"), text_column("empname", "操作员"), day,
                     text_column("types", "类别").editable(), text_column("khmc", words.party).editable(),
-                    text_column("empname", "操作员"), money_column("amount", "金额").editable(),
-                    money_column("paid", words.paid).editable(),
+                    money_column("amount", "金额").editable(), money_column("paid", words.paid).editable(),
                     money_column("owed", words.owed).computed("amount - paid"),
                     text_column("demo", "备注").editable()},
         .form_columns = 1,
@@ -43,11 +44,11 @@ public:
     CashWindow(const QString& name, Purpose purpose, const QString& types)
         : DocumentWindow(name, wording(types).title, purpose, types),
           dw_1(make<DataWindow>(entry_list, cash_form(wording(types)))) {
-        resize(780, 0);
+        resize(840, 0);
         auto* card = new QFrame;
         card->setProperty("role", "card");
         (new QVBoxLayout(card))->addWidget(&dw_1);
-        card->layout()->setContentsMargins(150, 20, 170, 20);
+        card->layout()->setContentsMargins(180, 20, 200, 20);
         body().addWidget(card);
         add_last_buttons();
 
@@ -87,10 +88,10 @@ private:
         const bool is_new = document.bh.isEmpty();
         dw_1.fill([&](const auto& add) {
             add({shown_number(),
+                 document.empname,
                  document.rq,
                  document.types,
                  document.khmc,
-                 document.empname,
                  is_new ? Value() : document.amount,
                  is_new ? Value() : document.paid,
                  {},

@@ -37,7 +37,7 @@ private:
         sle_1.setPlaceholderText("输入名称中的几个字，按回车");
         sle_1.setVisible(trades_);
         const auto typed = [this] { return sle_1.text(); };
-        const auto found = [this] { dw_1.go_to(dw_1.row_count(), "spmc"); };
+        const auto found = [this] { go_to_blank_line(); };
         sle_1.on_enter([=, this] { enter_party(*this, typed, found); });
         if (trades_) {
             add_criterion(words_.party, sle_1);
@@ -111,6 +111,9 @@ private:
         field.selectAll();
     }
 
+    // Where a scan adds a line, and cannot overwrite one.
+    void go_to_blank_line() { dw_1.go_to(dw_1.row_count(), "spmc"); }
+
     void finish_lines() { trades_ ? focus(settlement_.paid_field()) : cb_1.setFocus(); }
 
     void show_document(const books::Document& document) override {
@@ -163,7 +166,7 @@ private:
         if (trades_ && sle_1.text().isEmpty())
             sle_1.setFocus();
         else
-            dw_1.go_to(1, "spmc");
+            go_to_blank_line();
     }
 
     // The slip is printed from the books, so that paper and books cannot differ.

@@ -45,10 +45,10 @@ TEST_F(GoodsWindowTest, ASavedSaleIsChangedOnlyWithTheRightToModify) {
     EXPECT_EQ(said().size(), 1);
     gstr_user.set(Right::document_modify_right, true);
     click("w_ware_sales.cb_4");
-    type("\n3");
+    type("6902\n");
     save();
     EXPECT_EQ(document_count(), 13);
-    EXPECT_EQ(heading_of(first_sale), "销售|2024-03-15 12:00:00|甲|系统管理员|30.0|30.0");
+    EXPECT_EQ(heading_of(first_sale), "销售|2024-03-15 12:00:00|甲|系统管理员|40.0|40.0");
 }
 
 TEST_F(GoodsWindowTest, LinesComeAndGoAndThePaymentFollowsUntilItIsTyped) {
@@ -136,7 +136,7 @@ TEST_F(GoodsWindowTest, ModifyingKeepsWhatWasNotChanged) {
     gstr_login = {"0007", "小王"};
     open("w_ware_sales_reback_modify", "T1");
     set_day("w_ware_sales_reback_modify", 3, 6);
-    type("茶\t");
+    fill_in_cell("w_ware_sales_reback_modify.dw_1", 1, "spmc", "茶\t");
     fill_in_cell("w_ware_sales_reback_modify.dw_1", 1, "spmc", "茶杯\n2\n");
     save();
     EXPECT_EQ(said(), lines());
@@ -146,7 +146,7 @@ TEST_F(GoodsWindowTest, ModifyingKeepsWhatWasNotChanged) {
 
 TEST_F(GoodsWindowTest, ADocumentChangedOrDeletedElsewhereIsNotSilentlyPutBack) {
     open("w_ware_stock_modify", "J1");
-    type("\n11");
+    type("雨伞");
     SQLCA.execute("UPDATE document SET khmc = '丁' WHERE bh = 'J1'");
     save();
     EXPECT_EQ(said(), lines("这些内容已在别处被改动，是否仍以本窗口为准？"));
@@ -164,14 +164,33 @@ TEST_F(GoodsWindowTest, TheOpeningStockIsShownWholeAndReplaced) {
                         .rq = Moment({2024, 1, 2}),
                         .lines = {{.spmc = "毛巾", .quantity = 1, .price = 1}}});
     open("w_ware_stock_setvalue");
-    click("w_ware_stock_setvalue.cb_15");
+    const auto delete_first_line = [] {
+        click_cell("w_ware_stock_setvalue.dw_1", 1);
+        click("w_ware_stock_setvalue.cb_15");
+    };
+    delete_first_line();
     save();
     EXPECT_EQ(stored("SELECT bh, rq, amount FROM document WHERE types = '期初库存'"),
               lines("Q2|2024-01-01 00:00:00|1010000"));
-    for (int line = 0; line < 2; ++line) click("w_ware_stock_setvalue.cb_15");
+    delete_first_line();
+    delete_first_line();
     save();
     EXPECT_EQ(stored("SELECT bh FROM document WHERE types = '期初库存'"), lines());
     EXPECT_EQ(said(), lines());
+}
+
+TEST_F(GoodsWindowTest, AnOpeningLineIsFoundAndGetsItsFirstBarcode) {
+    SQLCA.execute("DELETE FROM goods_barcode");
+    open("w_ware_stock_setvalue");
+    click("w_ware_stock_setvalue.cb_6");
+    fill_in("w_query_khmc.sle_1", "伞\n");
+    if (is_open("w_query_khmc")) press(Qt::Key_Escape);
+    click("w_ware_stock_setvalue.cb_13");
+    type("888");
+    click("w_sptm_temp.cb_1");
+    EXPECT_EQ(stored("SELECT sptm, spmc, spbh, spdw, splb, spjj FROM goods_barcode"),
+              lines("888|雨伞|002|把|日杂|200000"));
+    EXPECT_EQ(rows(list("w_ware_stock_setvalue.dw_1"), {"spmc", "sptm"}), lines("茶杯|", "雨伞|888", "|"));
 }
 
 TEST_F(GoodsWindowTest, ThePrintChoiceFiresOnlyForA4AndItsOwnCaller) {

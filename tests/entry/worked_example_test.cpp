@@ -56,7 +56,7 @@ TEST_F(WorkedExampleTest, TypedIntoTheWindowsItGivesTheSameBooks) {
     EXPECT_EQ(books(), expected);
 
     open("w_ware_sales_modify", "XS00000005");
-    type("\n6\n");
+    fill_in_cell("w_ware_sales_modify.dw_1", 1, "xssl", "6");
     click("w_ware_sales_modify.cb_5");
     click("w_printchoose.cb_1");
     EXPECT_EQ(said(), lines("单据保存后才能打印，是否现在保存？"));

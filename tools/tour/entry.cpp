@@ -75,7 +75,7 @@ const Stop sale("entry.sale", [](Tour& tour) {
 
     const QString bh = control<QLabel>("w_ware_sales.st_2").text();
     tour.open("w_ware_sales_modify", bh);
-    type("\n2\n");
+    fill_in_cell("w_ware_sales_modify.dw_1", 1, "xssl", "2\n");
     tour.query("w_ware_sales_modify.dw_1", "cb_1", "saved");
     SQLCA.execute("DELETE FROM document WHERE bh = ?", {bh});
 });

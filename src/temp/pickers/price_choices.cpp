@@ -34,9 +34,10 @@ private:
 class SalePriceChoice : public PriceChoice {
 public:
     explicit SalePriceChoice(const QString& name)
-        : PriceChoice(name, "选择售价：双击一个价格，或用 Tab 键移到它再按 Alt+S",
-                      books::sale_prices_to_pick(), "商品目录中没有找到符合条件的商品信息！") {
-        resize(width(), 240);
+        : PriceChoice(name, "选择售价", books::sale_prices_to_pick(),
+                      "商品目录中没有找到符合条件的商品信息！") {
+        resize(width(), 260);
+        add_hint("st_1", "提示：双击一个售价；或按回车移到它上面，再按 Alt+S。");
     }
 
 private:

@@ -100,9 +100,26 @@ TEST_F(PickersTest, TheGoodsPickerFillsALineByTheRuleOfItsDocument) {
     }
 }
 
+TEST_F(PickersTest, TheGoodsPickerGivesEachCatalogueItsOwnColumns) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"w_commod", "spbh spmc spdw splb spjj spsj1 spsj3", "002|雨伞|把|日杂|20|30|26"},
+        {"w_spmc_modify", "spbh spmc spdw splb spjj sptm", "002|雨伞|把|餐厨|4|6901"},
+    };
+    for (const auto& [caller, columns, expected] : cases) {
+        open(caller);
+        list(caller + ".dw_1").set_current_row(1);
+        offer(goods_picker, caller, "%伞%");
+        type("\n");
+        EXPECT_EQ(current(caller, columns), expected);
+    }
+}
+
 TEST_F(PickersTest, ThePriceChoicesWriteOneFigureOfTheCurrentLine) {
     SQLCA.execute("UPDATE goods SET spsj3 = NULL");
     open("w_ware_sales_reback_modify", "T1");
+    click("w_ware_sales_reback_modify.cb_11");
+    EXPECT_EQ(said(), lines("请先把光标移到有商品的一行!"));
+    press(Qt::Key_Up);
     for (const auto& [column, price] : {std::pair("spsj2", "9"), {"spsj3", "0"}, {"spmc", "10"}}) {
         click("w_ware_sales_reback_modify.cb_11");
         double_click_cell("w_commod_lsjchoose.dw_1", 1, column);
@@ -114,6 +131,7 @@ TEST_F(PickersTest, ThePriceChoicesWriteOneFigureOfTheCurrentLine) {
     EXPECT_EQ(current("w_ware_sales_reback_modify", "xscb xsje"), "-4|-10");
 
     open("w_ware_stock_reback_modify", "K1");
+    press(Qt::Key_Up);
     click("w_ware_stock_reback_modify.cb_12");
     press(Qt::Key_Down);
     type("\n");
@@ -130,6 +148,7 @@ TEST_F(PickersTest, ThePriceChoicesWriteOneFigureOfTheCurrentLine) {
 TEST_F(PickersTest, TheBarcodePickerChangesOnlyTheBarcodeOfALineThatHasGoods) {
     SQLCA.execute("INSERT INTO goods_barcode (sptm, spmc) VALUES ('777', '茶杯')");
     open("w_ware_stock_modify", "J1");
+    click_cell("w_ware_stock_modify.dw_1", 1);
     click("w_ware_stock_modify.cb_9");
     double_click_cell("w_ware_stock_sptm_find.dw_1", 2);
     EXPECT_EQ(shown("w_ware_stock_modify", "spmc sptm spjj"), lines("茶杯|777|3", "毛巾||0.333", "||"));
@@ -168,6 +187,7 @@ TEST_F(PickersTest, UnderHideCostNothingOnTheSalesSideShowsACost) {
          {std::pair<QString, QString>("w_ware_sales_modify", "X1"), {"w_ware_sales_reback_modify", "T1"}}) {
         EXPECT_FALSE(open(caller, bh).control<QPushButton>("cb_12"));
         EXPECT_FALSE(shows_cost(caller));
+        press(Qt::Key_Up);
         for (const QString button : {".cb_8", ".cb_9", ".cb_11"}) {
             click(caller + button);
             EXPECT_FALSE(shows_cost(open_windows().back()->class_name()));
