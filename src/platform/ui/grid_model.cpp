@@ -67,7 +67,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::TextAlignmentRole)
+        return int(orientation == Qt::Vertical ? Qt::AlignCenter
+                                               : to_qt(list_.columns()[columns_[section]].alignment));
     if (role != Qt::DisplayRole) return {};
     return orientation == Qt::Vertical ? QString::number(section + 1)
                                        : list_.columns()[columns_[section]].caption;

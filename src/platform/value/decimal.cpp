@@ -65,8 +65,9 @@ std::optional<Decimal> Decimal::parse(QStringView text) {
     static const QRegularExpression shape(
         R"(\A([+-]?)([0-9]{0,24}|[0-9]{1,3}(?:,[0-9]{3}){1,7})(?:\.([0-9]*))?\z)");
     // A Chinese input method gives full-width forms, and its full stop for the point.
-    const QString plain =
-        text.toString().normalized(QString::NormalizationForm_KC).replace(u'。', u'.').trimmed();
+    QString plain = text.trimmed().toString().replace(u'。', u'.');
+    for (QChar& c : plain)
+        if (c >= u'！' && c <= u'～') c = QChar(c.unicode() - u'！' + u'!');
     const auto match = shape.match(plain);
     if (!match.hasMatch() || match.capturedLength(2) + match.capturedLength(3) == 0) return std::nullopt;
 

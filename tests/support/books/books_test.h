@@ -9,7 +9,7 @@ namespace ledgerbox {
 
 // SQLCA on fresh books in a temporary folder, with the clock at noon on 15 March 2024.
 class BooksTest : public testing::Test {
-protected:
+public:
     BooksTest();
     ~BooksTest() override;
 
