@@ -47,6 +47,7 @@ Column hidden_column(const QString& name, Type type = Type::Text);
 struct TextObject {
     QString name;
     QString text;
+    QString label;  // stands before the text, and is hidden with it
 };
 
 // Every list has these two text objects. They head its printed pages.

@@ -43,7 +43,15 @@ Value RecordTable::get(int record, int column) const {
     }
 }
 
-void RecordTable::set(int record, int column, const Value& value) { cell(record, column) = encoded(value); }
+void RecordTable::set(int record, int column, const Value& value) {
+    if (value.type() != Type::Text) {
+        cell(record, column) = encoded(value);
+        return;
+    }
+    Cell& known = texts_set_[value.text()];
+    if (known == null_tag) known = encoded(value);
+    cell(record, column) = known;
+}
 
 RecordTable::Cell RecordTable::encoded(const Value& value) {
     if (value.is_null()) return null_tag;

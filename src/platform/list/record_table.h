@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <span>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace ledgerbox {
 class Cursor;
 
 // The items of a list at eight bytes each, so that a million rows fit in memory. Numbers and moments
-// lie in the cell itself; a text lies once in a pool, however many retrieved rows repeat it.
+// lie in the cell itself; a text lies once in a pool, however many rows repeat it.
 class RecordTable {
 public:
     explicit RecordTable(int width = 0) : width_(width) {}
@@ -41,6 +42,7 @@ private:
     int size_ = 0;
     std::vector<std::vector<Cell>> blocks_;
     std::vector<Value> pool_;
+    QHash<QString, Cell> texts_set_;  // the pooled texts that came through set()
 };
 
 }  // namespace ledgerbox

@@ -9,6 +9,7 @@ using Kind = ReportObject::Kind;
 
 constexpr int title_height = 40;
 constexpr int line_height = 22;
+constexpr int character_width = 16;
 constexpr int row_height = 24;
 constexpr int portrait_width = 703;  // A4 between the usual margins
 constexpr int landscape_width = 1032;
@@ -33,19 +34,28 @@ int add_heading(Layout& layout, const DataStore& list, int width) {
                               .alignment = Alignment::Centre,
                               .font = {.size = 16, .weight = 700}});
     int top = title_height;
-    const auto add_line = [&](const QString& name, Alignment alignment) {
+    const auto add_line = [&](const QString& name, const QString& label, Alignment alignment) {
         if (list.text(name).isEmpty() || !list.is_visible(name)) return;
+        const int left = int(label.size()) * character_width;
+        if (left > 0)
+            layout.objects.push_back({.name = name + "_t",
+                                      .band = "header",
+                                      .y = top,
+                                      .width = left,
+                                      .height = line_height,
+                                      .text = label});
         layout.objects.push_back({.name = name,
                                   .band = "header",
+                                  .x = left,
                                   .y = top,
-                                  .width = width,
+                                  .width = width - left,
                                   .height = line_height,
                                   .alignment = alignment});
         top += line_height;
     };
-    add_line(period_text, Alignment::Centre);
+    add_line(period_text, {}, Alignment::Centre);
     for (const TextObject& object : list.definition().texts)
-        if (object.name != period_text) add_line(object.name, Alignment::Left);
+        if (object.name != period_text) add_line(object.name, object.label, Alignment::Left);
     return top;
 }
 

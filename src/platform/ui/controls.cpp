@@ -65,7 +65,8 @@ void LineEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 DropDown::DropDown(Kind kind) {
-    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    // A choice has few items, and each must be readable whole; the others may have thousands.
+    setSizeAdjustPolicy(kind == Kind::Choice ? AdjustToContents : AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(9);
     setMaxVisibleItems(16);
     if (kind == Kind::Choice) return;

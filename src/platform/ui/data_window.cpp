@@ -51,7 +51,8 @@ void DataWindow::changed(Change change, int row, int column) {
 void DataWindow::show_texts() {
     QStringList shown;
     for (const TextObject& object : definition().texts)
-        if (is_visible(object.name) && !text(object.name).isEmpty()) shown += text(object.name);
+        if (is_visible(object.name) && !text(object.name).isEmpty())
+            shown += object.label + text(object.name);
     texts_->setText(shown.join("　　"));
     texts_->setHidden(shown.isEmpty());
 }
