@@ -23,10 +23,14 @@ public:
                  "SELECT bh, khmc FROM document WHERE rq >= ? AND rq < ? AND types IN ('销售', '销售退货')",
                  {period.start, period.end});
              row.next();)
-            by_document_.emplace(row.utf8(0), &by_name_[row.text(1)]);
+            by_document_.insert(std::string(row.utf8(0)), &by_name_[row.text(1)]);
     }
 
-    std::vector<Sales>& sales_of_document(std::string_view bh) { return *by_document_.at(std::string(bh)); }
+    std::vector<Sales>& sales_of_document(std::string_view bh) {
+        std::vector<Sales>* sales = by_document_.value(std::string(bh));
+        if (!sales) throw Failure("商品明细与单据不符：" + QString::fromUtf8(bh.data(), std::ssize(bh)));
+        return *sales;
+    }
     std::vector<Sales> take_sales(const QString& khmc) { return std::move(by_name_.at(khmc)); }
 
     QStringList names() const {
@@ -38,7 +42,8 @@ public:
 
 private:
     std::unordered_map<QString, std::vector<Sales>> by_name_;
-    std::unordered_map<std::string, std::vector<Sales>*> by_document_;
+    // Looked up once a line. A short key lies in the table itself, which spares most cache misses.
+    QHash<std::string, std::vector<Sales>*> by_document_;
 };
 
 // Naming the goods lets SQLite jump to the period in each one's part of the index, and gives the lines
