@@ -22,6 +22,13 @@ constexpr QMessageBox::StandardButtons button_sets[] = {
 constexpr QMessageBox::StandardButton answers[] = {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,
                                                    QMessageBox::Cancel};
 
+// Gives the keyboard back afterwards, which not every desktop does by itself.
+int run(QDialog& dialog) {
+    const int result = dialog.exec();
+    if (dialog.parentWidget()) dialog.parentWidget()->activateWindow();
+    return result;
+}
+
 }  // namespace
 
 Answer Desktop::show(const Message& message) {
@@ -31,7 +38,7 @@ Answer Desktop::show(const Message& message) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(answers[int(message.preselected)]);
-    const auto pressed = std::ranges::find(answers, box.exec());
+    const auto pressed = std::ranges::find(answers, run(box));
     return pressed == std::end(answers) ? Answer::Cancel : Answer(pressed - answers);
 }
 
@@ -43,12 +50,15 @@ QString Desktop::choose_file_to_save(const QString& title, const QString& sugges
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirm_overwrite);
     dialog.setDefaultSuffix(filter.section("*.", 1).section(u')', 0, 0));
     dialog.selectFile(QString(suggestion).replace(u'/', u'-'));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return run(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool Desktop::open(const QUrl& address) { return QDesktopServices::openUrl(address); }
 
-void Desktop::preview(const Pages& pages) { PrintPreview(pages, QApplication::activeWindow()).exec(); }
+void Desktop::preview(const Pages& pages) {
+    PrintPreview preview(pages, QApplication::activeWindow());
+    run(preview);
+}
 
 Desktop& desktop() {
     static Desktop real;
