@@ -159,6 +159,25 @@ TEST_F(DocumentListTest, TheModifyRightIsTestedBeforeTheRightOfTheKind) {
     EXPECT_EQ(stored("SELECT count(*) FROM document"), lines("12"));
 }
 
+TEST_F(DocumentListTest, ADoubleClickOpensTheDocumentInTheWindowOfItsKind) {
+    const struct {
+        QString window;
+        int row;
+        QString modify_window, bh;
+    } cases[] = {
+        {sales, 2, "w_ware_sales_modify", "X2"},
+        {purchases, 1, "w_ware_stock_modify", "J1"},
+        {customer_returns, 1, "w_ware_sales_reback_modify", "T1"},
+        {supplier_returns, 1, "w_ware_stock_reback_modify", "K1"},
+    };
+    for (const auto& each : cases) {
+        query_year(each.window);
+        double_click_cell(at("dw_1"), each.row);
+        EXPECT_EQ(window(each.modify_window).parameter(), each.bh);
+        discard_all_windows();
+    }
+}
+
 TEST_F(DocumentListTest, WithoutARowTheCommandsAreSilent) {
     gstr_user = {};
     open(sales);
