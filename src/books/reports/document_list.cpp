@@ -22,8 +22,4 @@ ListDefinition documents_of_kind(const Kind& kind) {
     };
 }
 
-qint64 revision(Transaction& db) {
-    return db.count("SELECT total_changes()") + db.count("PRAGMA data_version");
-}
-
 }  // namespace ledgerbox::books

@@ -13,7 +13,4 @@ QString party_flag(const Kind& kind);
 // with the kind's `types`, a period's start and end, and a party's exact name or "" for all.
 ListDefinition documents_of_kind(const Kind& kind);
 
-// Stays the same for as long as nothing is written to the books, by this program or another.
-qint64 revision(Transaction& db);
-
 }  // namespace ledgerbox::books

@@ -65,12 +65,12 @@ Arguments DocumentListWindow::criteria() const {
 }
 
 bool DocumentListWindow::is_up_to_date() const {
-    return listed_criteria_ == criteria() && listed_revision_ == books::revision(SQLCA);
+    return listed_criteria_ == criteria() && listed_revision_ == SQLCA.revision();
 }
 
 void DocumentListWindow::start_on_fresh_list() {
     listed_criteria_ = criteria();
-    listed_revision_ = books::revision(SQLCA);
+    listed_revision_ = SQLCA.revision();
     dw_1.set_current_row(1);
     dw_2.reset();
     wf_show_lines(dw_1.current());
@@ -107,8 +107,6 @@ void DocumentListWindow::ask_to_print() {
         printa4();
 }
 
-void DocumentListWindow::printa4() {
-    print_document(is_bh, hides_cost() && !is_sales_side(kind_) ? Prices::Hidden : Prices::Shown);
-}
+void DocumentListWindow::printa4() { print_document(is_bh, prices_for_operator(kind_.types)); }
 
 }  // namespace ledgerbox

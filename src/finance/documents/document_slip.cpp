@@ -3,6 +3,7 @@
 #include "books/document.h"
 #include "finance/documents/capital_numerals.h"
 #include "finance/documents/wording.h"
+#include "finance/globals.h"
 #include "platform/ui/pages.h"
 #include "platform/value/display_format.h"
 
@@ -111,6 +112,12 @@ ListDefinition dw_print_sales(const books::Document& document, Prices prices) {
 }
 
 }  // namespace
+
+Prices prices_for_operator(const QString& types) {
+    const books::Kind& kind = books::kind(types);
+    const bool priced_at_cost = kind.has_lines() && kind.side != books::Account::Receivable;
+    return priced_at_cost && hides_cost() ? Prices::Hidden : Prices::Shown;
+}
 
 void print_document(const QString& bh, Prices prices) {
     const std::optional<books::Document> document = books::load(SQLCA, bh);

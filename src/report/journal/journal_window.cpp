@@ -157,7 +157,7 @@ private:
         if (document.text("types") == books::sale)
             open_window("w_printchoose", class_name() + ".dw_4");
         else if (document)
-            print_document(is_bh);
+            print_document(is_bh, prices_for_operator(document.text("types")));
     }
 
     DropDown& ddlb_1 = make<DropDown>("ddlb_1");

@@ -94,7 +94,12 @@ TEST_F(JournalTest, ASalePrintsThroughTheChoiceOfFormatAndAnyOtherKindAtOnce) {
     select("Q2");
     push("cb_4");
     EXPECT_FALSE(is_open("w_printchoose"));
-    EXPECT_TRUE(printed().contains("Q2") && printed().contains("雨伞"));
+    EXPECT_TRUE(printed().contains("Q2") && printed().contains("20.00"));
+
+    gstr_user.set(Right::hide_cost, true);
+    desk.answers = {Answer::Yes};
+    push("cb_4");
+    EXPECT_TRUE(printed().contains("雨伞") && !printed().contains("20.00"));
 }
 
 TEST_F(JournalTest, CommandsDoNothingWithoutADocumentThatTheyCanActOn) {
