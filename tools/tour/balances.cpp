@@ -11,12 +11,6 @@ QString busiest_party(const QString& types) {
         .text();
 }
 
-void print_page(Tour& tour, const QString& window, const QString& button) {
-    tour.desktop.pdf_file = tour.file(window + ".pdf");
-    driver::click(window + u'.' + button);
-    tour.desktop.pdf_file.clear();
-}
-
 // Only the receivables have an export.
 void export_if_offered(Tour& tour, const QString& list) {
     if (list.startsWith("w_report_cred")) tour.export_list(list, "cb_2");
@@ -43,7 +37,7 @@ void visit_ledger(Tour& tour, const QString& window, const QString& party, const
     tour.query(window + ".dw_3", "cb_1");
     export_if_offered(tour, window + ".dw_3");
     tour.picture(window, "statement");
-    print_page(tour, window, print_button);
+    tour.print(window, print_button);
 }
 
 const Stop balances("balances", [](Tour& tour) {
@@ -62,7 +56,7 @@ const Stop balances("balances", [](Tour& tour) {
 const Stop summary("balances summary", [](Tour& tour) {
     tour.measure("w_account_sort.dw_1", [&] { tour.open("w_account_sort"); });
     tour.picture("w_account_sort");
-    print_page(tour, "w_account_sort", "cb_2");
+    tour.print("w_account_sort", "cb_2");
 });
 
 }  // namespace

@@ -44,25 +44,19 @@ const Stop journal("journal", [](Tour& tour) {
     time_deletion(tour, journal_window + ".dw_10");
 });
 
-void print_to_file(Tour& tour, const QString& window) {
-    tour.desktop.pdf_file = tour.file(window + ".pdf");
-    driver::click(window + ".cb_2");
-    tour.desktop.pdf_file.clear();
-}
-
 const Stop daily("journal_daily", [](Tour& tour) {
     for (const auto& [report, filter_button] :
          {std::pair<QString, QString>{"w_report_day_query", "cb_3"}, {"w_ware_sales_date", "cb_1"}}) {
         tour.open(report);
         tour.query(report + ".dw_1", "cb_6");
         tour.picture(report);
-        print_to_file(tour, report);
+        tour.print(report, "cb_2");
         if (driver::list(report + ".dw_1").row_count() == 0) continue;
 
         const QString day = report + "_mx";
         tour.measure(day + ".dw_1", [&] { driver::double_click_cell(report + ".dw_1", 1); });
         tour.picture(day);
-        print_to_file(tour, day);
+        tour.print(day, "cb_2");
         driver::fill_in(day + ".ddlb_1", driver::list(day + ".dw_1").current().text("khmc"));
         tour.query(day + ".dw_1", filter_button, "party");
     }

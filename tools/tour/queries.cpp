@@ -43,9 +43,7 @@ void visit_goods_query(Tour& tour, const QString& window) {
         tour.query(window + ".dw_1", "cb_4", "party");
     }
     tour.picture(window, "narrowed");
-    tour.desktop.pdf_file = tour.file(window + ".pdf");
-    driver::click(window + ".cb_2");
-    tour.desktop.pdf_file.clear();
+    tour.print(window, "cb_2");
 }
 
 const Stop document_lists("queries_by_document", [](Tour& tour) {

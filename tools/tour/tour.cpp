@@ -78,6 +78,12 @@ void Tour::picture(QWidget& widget, const QString& name) {
     if (!widget.grab().save(path)) throw Failure("cannot write " + path);
 }
 
+void Tour::print(const QString& window, const QString& button) {
+    desktop.pdf_file = file(window + ".pdf");
+    driver::click(window + u'.' + button);
+    desktop.pdf_file.clear();
+}
+
 std::map<QString, std::function<void(Tour&)>>& Stop::all() {
     static std::map<QString, std::function<void(Tour&)>> by_name;
     return by_name;

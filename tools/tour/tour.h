@@ -31,6 +31,8 @@ public:
     // Writes "<window>.png", or "<window>.<view>.png".
     void picture(const QString& window, const QString& view = {});
     void picture(QWidget& widget, const QString& name);
+    // Presses a print button, and writes the pages as "<window>.pdf".
+    void print(const QString& window, const QString& button);
     QString file(const QString& name) const { return out_.filePath(name); }
 
     driver::ScriptedDesktop desktop;
