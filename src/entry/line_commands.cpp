@@ -101,8 +101,9 @@ void LineCommands::scan(const QString& khmc) {
     just_picked_ = 0;
     lines_.drop_blank_lines();
     gstr_find.party_name = khmc;
-    open_picker(window_, "w_sptm_query", {}, [this] {
+    open_picker(window_, "w_sptm_query", {}, [this, first = lines_.row_count() + 1] {
         lines_.drop_blank_lines();
+        for (int row = lines_.row_count(); row >= first; --row) lines_.round_off(row);
         lines_.end_with_blank_line();
         lines_.go_to(lines_.row_count(), "spmc");
     });

@@ -250,6 +250,8 @@ void GridView::focusInEvent(QFocusEvent* event) {
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     if (event->size().width() != event->oldSize().width()) fit_columns();
+    // The cursor may have been placed before the window had its size.
+    if (editor_->row() > 0 && event->size().height() != event->oldSize().height()) scrollTo(currentIndex());
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {
