@@ -1,6 +1,9 @@
 #include "platform/storage/compound_file.h"
 
+#include <unistd.h>
+
 #include <QDataStream>
+#include <cerrno>
 
 namespace ledgerbox {
 namespace {
@@ -136,6 +139,12 @@ QByteArray tables(const Layout& layout, const QString& stream_name) {
     return out.all();
 }
 
+// QSaveFile::commit() flushes and syncs too, but overlooks a failure of either, and a memory stick or a
+// network folder may report a lost write no sooner. EINVAL is a file system that has nothing to sync.
+bool reaches_disk(QSaveFile& file) {
+    return file.flush() && (::fsync(file.handle()) == 0 || errno == EINVAL);
+}
+
 }  // namespace
 
 CompoundFile::CompoundFile(const QString& path, const QString& stream_name)
@@ -155,9 +164,8 @@ bool CompoundFile::write(QByteArrayView bytes) {
 bool CompoundFile::commit() {
     if (!sound_) return false;
     const Layout layout(stream_size_);
-    // QSaveFile::commit() overlooks a failure of its own last flush, so flush first.
     const bool whole =
-        put(tables(layout, stream_name_)) && file_.seek(0) && put(header(layout)) && file_.flush();
+        put(tables(layout, stream_name_)) && file_.seek(0) && put(header(layout)) && reaches_disk(file_);
     sound_ = false;
     return whole && file_.commit();
 }
