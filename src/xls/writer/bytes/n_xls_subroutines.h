@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtEndian>
 #include <array>
 #include <bit>
 
@@ -33,9 +34,8 @@ struct n_xls_subroutines : n_cst_unicode {
 private:
     template <int size>
     static constexpr std::array<char, size> little_endian(quint64 value) {
-        std::array<char, size> bytes{};
-        for (int i = 0; i < size; ++i) bytes[i] = char(value >> (8 * i));
-        return bytes;
+        using Field = typename QIntegerForSize<size>::Unsigned;
+        return std::bit_cast<std::array<char, size>>(qToLittleEndian(Field(value)));
     }
 };
 

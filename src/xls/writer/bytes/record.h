@@ -69,16 +69,16 @@ public:
 
     explicit Record(RecordId id) { u16(quint16(id), 0); }
 
-    Record& u8(std::integral auto... values) { return (put(n_xls_subroutines::of_pack<'C'>(values)), ...); }
-    Record& u16(std::integral auto... values) { return (put(n_xls_subroutines::of_pack<'v'>(values)), ...); }
-    Record& u32(std::integral auto... values) { return (put(n_xls_subroutines::of_pack<'V'>(values)), ...); }
-    Record& f64(double value) { return put(n_xls_subroutines::of_pack<'d'>(value)); }
+    Record& u8(std::integral auto... values) { return fields<'C'>(values...); }
+    Record& u16(std::integral auto... values) { return fields<'v'>(values...); }
+    Record& u32(std::integral auto... values) { return fields<'V'>(values...); }
+    Record& f64(double value) { return fields<'d'>(value); }
     // The flag for 16-bit characters, then the characters. The count before them is the caller's to write.
     Record& characters(QStringView text) { return u8(1).put(n_xls_subroutines::of_to_unicode(text)); }
 
     Record& put(const auto& more) {
         bytes_.append(more.data(), more.size());
-        if (size() >= header_size) qToLittleEndian<quint16>(size() - header_size, bytes_.data() + 2);
+        qToLittleEndian<quint16>(size() - header_size, bytes_.data() + 2);
         return *this;
     }
 
@@ -86,6 +86,13 @@ public:
     QByteArrayView bytes() const { return {bytes_.data(), bytes_.size()}; }
 
 private:
+    // In one append, which costs more than the packing.
+    template <char letter>
+    Record& fields(auto... values) {
+        const std::array packed{n_xls_subroutines::of_pack<letter>(values)...};
+        return put(std::bit_cast<std::array<char, sizeof packed>>(packed));
+    }
+
     QVarLengthArray<char, 64> bytes_;
 };
 

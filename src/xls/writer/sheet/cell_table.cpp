@@ -30,7 +30,7 @@ n_xls_cell* CellTable::find(int row, int col) { return find_slot(row, col); }
 void CellTable::for_each_cell(auto visit) {
     for (int row = 0; row < std::ssize(rows_); ++row)
         for (int col = 0; col < std::ssize(rows_[row]); ++col)
-            if (Slot* cell = find_slot(row, col)) visit(row, col, *cell);
+            if (Slot* cell = rows_[row][col]; cell && !cell->removed) visit(row, col, *cell);
 }
 
 void CellTable::spread_spans() {
