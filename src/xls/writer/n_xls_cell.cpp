@@ -25,7 +25,7 @@ Record n_xls_cell::of_get_record(int row, int col, n_cst_sst& strings) const {
     Record record(number ? RecordId::number : RecordId::labelsst);
     record.u16(row, col, cell_format.xf_index());
     if (number)
-        record.f64(*number);
+        record.f64(std::isnormal(*number) ? *number : 0);  // the file has no -0, and no subnormal numbers
     else
         record.u32(strings.of_add_string(n_xls_subroutines::of_normalise_line_breaks(value_text)));
     return record;

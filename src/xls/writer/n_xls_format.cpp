@@ -9,6 +9,7 @@ namespace {
 
 constexpr int max_font_name_length = 31;
 constexpr int max_font_size = 409;
+constexpr int max_num_format_length = 255;
 
 bool is_script(int script) { return script >= 0 && script <= 2; }
 bool is_pattern(int pattern) { return pattern >= 0 && pattern <= 18; }
@@ -34,6 +35,12 @@ bool means_general(const QString& num_format) {
 }
 
 QString keyword_of(const QString& text) { return text.trimmed().toLower(); }
+
+// Every change to a cell's format takes a hash, and qHashMulti() is several times as slow as this.
+size_t mixed(size_t hash, auto... fields) {
+    ((hash = hash * 1'000'003 + fields), ...);
+    return hash;
+}
 
 }  // namespace
 
@@ -63,7 +70,7 @@ n_xls_format n_xls_format::of_get_format_key() const {
     const n_xls_format plain;
     n_xls_format key = *this;
     static_cast<Font&>(key) = of_get_font_key();
-    if (means_general(num_format)) key.num_format.clear();
+    if (means_general(num_format) || num_format.size() > max_num_format_length) key.num_format.clear();
     confine(key.num_format_index, 0xFFFF);
     confine(key.h_align, 7, plain.h_align);
     confine(key.v_align, 4, plain.v_align);
@@ -115,21 +122,15 @@ void n_xls_format::of_set_border_color(ColorChoice color) {
 
 // The hashes leave out fields that hardly ever vary.
 size_t qHash(const Font& font, size_t seed) {
-    return qHashMulti(seed, font.font_name, font.font_size, font.font_weight, font.font_italic,
-                      font.font_color, font.font_underline);
+    return mixed(qHash(font.font_name, seed), font.font_size, font.font_weight, font.font_italic,
+                 font.font_color, font.font_underline);
 }
 
-size_t qHash(const n_xls_format& format, size_t seed) {
-    const int fields[] = {format.num_format_index,  format.h_align,
-                          format.v_align,           format.text_wrap,
-                          format.rotation,          format.fg_color,
-                          format.bg_color,          format.pattern,
-                          format.border_left,       format.border_right,
-                          format.border_top,        format.border_bottom,
-                          format.border_left_color, format.border_right_color,
-                          format.border_top_color,  format.border_bottom_color};
-    return qHashBits(fields, sizeof fields,
-                     qHashMulti(seed, static_cast<const Font&>(format), format.num_format));
+size_t qHash(const n_xls_format& f, size_t seed) {
+    return mixed(qHash(static_cast<const Font&>(f), seed), qHash(f.num_format), f.num_format_index, f.h_align,
+                 f.v_align, f.text_wrap, f.rotation, f.fg_color, f.bg_color, f.pattern, f.border_left,
+                 f.border_right, f.border_top, f.border_bottom, f.border_left_color, f.border_right_color,
+                 f.border_top_color, f.border_bottom_color);
 }
 
 }  // namespace ledgerbox::xls

@@ -20,6 +20,14 @@ Record window1(int active_sheet, int first_sheet, qsizetype selected_count) {
              tab_bar_share);
 }
 
+// What has a meaning in a reference to a sheet cannot stand in its name.
+bool is_sheet_name(QStringView name) {
+    const auto is_forbidden = [](QChar c) {
+        return c.isNull() || c == u'\x03' || QStringView(u"[]:*?/\\").contains(c);
+    };
+    return !name.startsWith(u'\'') && !name.endsWith(u'\'') && std::ranges::none_of(name, is_forbidden);
+}
+
 bool all_digits(QStringView text) {
     return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -50,14 +58,13 @@ int n_xls_workbook::of_close() {
 n_xls_worksheet* n_xls_workbook::of_add_worksheet(const QString& name) {
     const int index = int(worksheets_.size());
     const QString chosen = name.count(u' ') == name.size() ? "Sheet" + QString::number(index + 1) : name;
-    const auto is_forbidden = [](QChar c) { return QStringView(u"[]:*?/\\").contains(c); };
     const auto is_namesake = [&](const auto& sheet) {
         return sheet->of_get_name().compare(chosen, Qt::CaseInsensitive) == 0;
     };
 
     if (name.size() > max_sheet_name_length)
         reporter_.refuse("Length of Worksheet name must be less then 31 symbols");
-    else if (std::ranges::any_of(name, is_forbidden))
+    else if (!is_sheet_name(name))
         reporter_.refuse("Invalid worksheet name");
     else if (std::ranges::any_of(worksheets_, is_namesake))
         reporter_.refuse("Duplicate worksheet name");

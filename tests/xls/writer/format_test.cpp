@@ -76,7 +76,7 @@ TEST_F(Formats, OfOneCellChangeNoOtherAndLeaveNoSpareRecords) {
 TEST_F(Formats, ThatTheFileCannotHoldFallBackWithoutHarmToOtherFields) {
     const auto found = read_back({
         {{.font_name = "", .font_size = 0, .font_weight = 0, .font_color = -1}},
-        {{.font_name = QString(300, u'宋'), .font_size = 5000}},
+        {{.font_name = QString(300, u'宋'), .font_size = 5000}, QString(256, u'0')},
         {.h_align = 9,
          .rotation = 200,
          .bg_color = -1,
@@ -89,6 +89,7 @@ TEST_F(Formats, ThatTheFileCannotHoldFallBackWithoutHarmToOtherFields) {
     EXPECT_EQ(std::tie(found[0].font_name, found[0].font_size, found[0].weight, found[0].font_color),
               std::tuple("宋体", 10, 400, ""));
     EXPECT_EQ(std::tie(found[1].font_name, found[1].font_size), std::tuple(QString(31, u'宋'), 409));
+    EXPECT_EQ(found[1].number_format, "General");
     EXPECT_EQ(std::tie(found[2].h_align, found[2].wrap, found[2].rotation, found[2].pattern),
               std::tuple(0, false, 0, 0));
     EXPECT_THAT(found[2].borders, ElementsAre(2, 0, 1, 0));

@@ -74,6 +74,8 @@ TEST_F(Workbook, RefusesSheetNamesThatReadersWould) {
         {"a[1", "Invalid worksheet name"},
         {"a]", "Invalid worksheet name"},
         {"3/4月", "Invalid worksheet name"},
+        {"'3月", "Invalid worksheet name"},
+        {"3月'", "Invalid worksheet name"},
         {"DATA", "Duplicate worksheet name"},
         {"", "Duplicate worksheet name"}};
     for (const auto& [name, message] : cases) {
@@ -103,6 +105,26 @@ TEST_F(Workbook, WritesItsRecordsInAFixedOrder) {
                "293 92 fc ff 85 1ae 17 18 a "
                "809 55 7d 2a 2b 82 81 1b 1a a1 12 13 200 208 29 28 27 26 84 83 15 14 23e a0 fd e5 41 1d a")
                   .toStdString());
+}
+
+// Our test readers pass over most of these fields, but a strict one does not.
+TEST_F(Workbook, WritesTheFixedFieldsOfItsRecords) {
+    workbook.of_add_worksheet()->of_repeat_rows(0, 2);
+    const QByteArray stream = close_and_read_stream();
+    const std::pair<RecordId, const char*> cases[] = {
+        {RecordId::bof, "0006 0500 af18 cd07 41400000 06010000"},
+        {RecordId::window1, "0000 0000 bc25 7215 3800 0000 0000 0100 5802"},
+        {RecordId::font, "c800 0000 ff7f 9001 0000 00 00 01 00 02 01 8b5b534f"},
+        {RecordId::xf, "0600 0000 f5ff 20 00 00 08 00000000 00000000 c020"},
+        {RecordId::style, "0080 00 ff"},
+        {RecordId::supbook, "0100 0104"},
+        {RecordId::name, "2000 00 01 0b00 0000 0100 00000000 00 07 3b 0000 0000 0200 0000 ff00"},
+        {RecordId::setup, "0900 6400 0100 0100 0100 0200 5802 5802 000000000000e03f 000000000000e03f 0100"},
+        {RecordId::dimensions, "00000000 00000000 0000 0001 0000"},
+        {RecordId::header, "0000 01"},
+        {RecordId::window2, "b606 0000 0000 4000 0000 0000 0000 00000000"}};
+    for (const auto& [id, data] : cases)
+        EXPECT_EQ(records_of(stream, id).at(0).data.toHex(), QByteArray::fromHex(data).toHex()) << data;
 }
 
 TEST_F(Workbook, OpensOnTheActiveSheet) {

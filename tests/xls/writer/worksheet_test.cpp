@@ -154,6 +154,13 @@ TEST_F(Worksheet, KeepsTheLatestOfEachSettingOfAColumnOrRow) {
     EXPECT_EQ(found.rows.at(7).format.number_format, "0.000");
 }
 
+TEST_F(Worksheet, WritesNoZeroThatTheFileForbids) {
+    sheet.of_set_row(0, 0);
+    put(sheet, 1, 1, "-0.00", TypeLetter::N);
+    EXPECT_EQ(written(RecordId::row), "000000000000ff000000000060010f00") << "hidden, at the usual height";
+    EXPECT_EQ(written(RecordId::number), "000000000f000000000000000000");
+}
+
 TEST(Sizes, AreRoundedAndClamped) {
     for (const auto& [characters, units] : {std::pair(0.5, 230),
                                             {1, 440},

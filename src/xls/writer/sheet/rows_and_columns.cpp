@@ -81,10 +81,12 @@ void RowsAndColumns::store_rows(n_xls_data& out) const {
         const Line& line = rows_[row];
         if (!line.is_set) continue;
         const bool formatted = line.xf_index && *line.xf_index <= max_row_xf_index;
-        const int options = own_height | (formatted ? own_format : 0) | (line.hidden ? is_hidden : 0);
+        // The file has no height of 0: such a row is a hidden one.
+        const bool flat = line.size == 0;
+        const int height = flat ? default_height : line.size.value_or(default_height);
+        const int options = own_height | (formatted ? own_format : 0) | (line.hidden || flat ? is_hidden : 0);
         const int xf_index = formatted ? *line.xf_index : n_xls_formats::default_xf_index;
-        out << Record(RecordId::row)
-                   .u16(row, 0, 0, line.size.value_or(default_height), 0, 0, options, xf_index);
+        out << Record(RecordId::row).u16(row, 0, 0, height, 0, 0, options, xf_index);
     }
 }
 
