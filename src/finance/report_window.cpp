@@ -44,6 +44,37 @@ DataWindow& ReportWindow::add_list(const QString& name, ListDefinition definitio
     return list;
 }
 
+DataWindow& ReportWindow::add_view(const QString& name, ListDefinition definition, int stretch) {
+    DataWindow& list = add_list(name, std::move(definition), stretch);
+    if (views_++ == 0)
+        shown_ = &list;
+    else
+        list.hide();
+    return list;
+}
+
+void ReportWindow::show_view(DataWindow& list) {
+    if (&list == shown_) return;
+    std::exchange(shown_, &list)->hide();
+    list.show();
+}
+
+QPushButton& ReportWindow::add_sort_button(const QString& name, const QString& text,
+                                           const QString& criteria) {
+    return add_button(name, text + "(&O)", "sort", [this, criteria] { shown().sort(criteria); });
+}
+
+void ReportWindow::add_find_button(const QString& name) {
+    add_button(name, "查找(&F)", "find", [this] {
+        shown().setFocus();  // so that Enter then opens the row that was found
+        open_window("w_query_khmc", views_ == 1 ? class_name() : class_name() + u'.' + shown().objectName());
+    });
+}
+
+QPushButton& ReportWindow::add_print_button(const QString& name) {
+    return add_button(name, "打印(&P)", "print", [this] { print(shown()); });
+}
+
 void ReportWindow::compute(const Handler& work, const QString& wait_text) {
     try {
         const WaitWindow wait(wait_text);

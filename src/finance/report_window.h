@@ -26,8 +26,22 @@ protected:
     // Lists share the body in proportion to `stretch`; a hidden one takes no room.
     DataWindow& add_list(const QString& name, ListDefinition definition, int stretch = 1);
 
+    // Views are lists of which one shows at a time, at first the one that was added first.
+    DataWindow& add_view(const QString& name, ListDefinition definition, int stretch = 1);
+    DataWindow& shown() const { return *shown_; }
+    void show_view(DataWindow& list);
+
+    // These act on the view that is shown, and read the same in every report.
+    QPushButton& add_sort_button(const QString& name, const QString& text, const QString& criteria);
+    void add_find_button(const QString& name);
+    QPushButton& add_print_button(const QString& name);
+
     // Runs `work` behind the wait window. If it fails, every list is emptied before the message shows.
     void compute(const Handler& work, const QString& wait_text = "正在统计,请稍候.....");
+
+private:
+    DataWindow* shown_ = nullptr;
+    int views_ = 0;
 };
 
 }  // namespace ledgerbox

@@ -76,7 +76,7 @@ ListDefinition sales_of_day() {
                     text_column("spmc", "商品名称", 170), hidden_column("spbh"),
                     text_column("ggxh", "规格型号", 80), text_column("spys", "颜色", 56),
                     text_column("ggdw", "单位", 48), text_column("mdmc", "仓库", 70),
-                    quantity_column("xssl", "数量", 70).totalled(), price_column("spsj", "单价", 80),
+                    quantity_column("xssl", "数量", 70).totalled(), price_column("spsj", "售价", 80),
                     money_column("xsje", "金额", 100).totalled()},
         .texts = {{"t_2"}, {"t_totals"}, {scope_text}},
     };

@@ -45,8 +45,8 @@ ListDefinition ledger_documents(Account account) {
         .query = over_ledger(R"(
             SELECT bh, types, rq, charged AS amount, paid, charged - paid AS owed, empname, demo
             FROM ledger WHERE rq >= ?3 AND rq < ?4 ORDER BY rq, bh)"),
-        .columns = {text_column("bh", "单据编号", 140), text_column("types", "单据类型", 90),
-                    moment_column("rq", "日期"),
+        .columns = {moment_column("rq", "日期"), text_column("bh", "单据编号", 110),
+                    text_column("types", "单据类型", 90),
                     money_column("amount", receivable ? "应收金额" : "应付金额").totalled(),
                     money_column("paid", receivable ? "已收金额" : "已付金额").totalled(),
                     money_column("owed", "欠款增减").totalled(), text_column("empname", "操作员", 90),

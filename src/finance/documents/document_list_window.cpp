@@ -6,13 +6,9 @@
 #include "books/reports/document_lines.h"
 #include "books/reports/document_list.h"
 #include "finance/documents/document_slip.h"
+#include "finance/documents/line_fill.h"
 
 namespace ledgerbox {
-namespace {
-
-bool is_sales_side(const books::Kind& kind) { return kind.side == books::Account::Receivable; }
-
-}  // namespace
 
 DocumentListWindow::DocumentListWindow(const QString& name, const DocumentListTerms& terms)
     : ReportWindow(name, terms.title),
@@ -20,14 +16,14 @@ DocumentListWindow::DocumentListWindow(const QString& name, const DocumentListTe
       kind_(books::kind(terms.types)),
       ddlb_1(make<DropDown>("ddlb_1", DropDown::Kind::Filter)),
       dw_1(add_list("dw_1", books::documents_of_kind(kind_), 4)),
-      dw_2(add_list("dw_2", is_sales_side(kind_) ? books::sale_lines() : books::purchase_lines(), 3)) {
-    add_criterion(books::party_flag(kind_), ddlb_1);
+      dw_2(add_list("dw_2", is_sales_side(kind_.types) ? books::sale_lines() : books::purchase_lines(), 3)) {
     add_period();
+    add_criterion(books::party_flag(kind_), ddlb_1);
     add_query_button("cb_6", [this] { wf_query_documents(); });
 
     add_button("cb_3", "修改(&M)", "edit", [this] { wf_open_document(); });
     add_button("cb_4", "删除(&D)", "delete", [this] { wf_delete_document(); });
-    add_button("cb_2", "打印(&P)", "print", [this] { ask_to_print(); });
+    add_button("cb_2", "打印单据(&P)", "print", [this] { ask_to_print(); });
     add_close_button("cb_5");
     add_hint_line();
 
@@ -54,7 +50,7 @@ void DocumentListWindow::open() {
 }
 
 void DocumentListWindow::hide_costs() {
-    if (is_sales_side(kind_)) return dw_2.set_visible("xscb", false);
+    if (is_sales_side(kind_.types)) return dw_2.set_visible("xscb", false);
     for (const char* column : {"spjj", "ysje"}) dw_2.set_visible(column, false);
     // The amount of a document with one line would give its price away.
     for (const char* column : {"amount", "paid", "unpaid"}) dw_1.set_visible(column, false);

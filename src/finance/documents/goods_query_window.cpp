@@ -25,13 +25,13 @@ GoodsQueryWindow::GoodsQueryWindow(const QString& name, const GoodsQueryTerms& t
       kind_(books::kind(terms.types)),
       ddlb_1(make<DropDown>("ddlb_1", DropDown::Kind::Filter)),
       ddlb_2(terms.chooses_party ? &make<DropDown>("ddlb_2", DropDown::Kind::Filter) : nullptr),
-      dw_1(add_list("dw_1", goods_list(terms))) {
+      dw_1(add_view("dw_1", goods_list(terms))) {
+    add_period();
     add_criterion("商品名称", ddlb_1);
     if (ddlb_2) add_criterion(books::party_flag(kind_), *ddlb_2);
-    add_period();
     add_query_button("cb_4", [this] { wf_query_goods_lines(); });
 
-    add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); });
+    add_print_button("cb_2");
     add_close_button("cb_5");
 }
 

@@ -36,13 +36,13 @@ public:
         add_criterion("操作员", ddlb_1);
         add_query_button("cb_3", [this] { wf_query_balances(); });
 
-        add_button("cb_1", "排序(&O)", "sort", [this] { dw_1.sort("ready_money D"); });
-        add_button("cb_4", "查找(&F)", "find", [this] { find_party(); });
+        add_sort_button("cb_1", "按余额排序", "ready_money D");
+        add_find_button("cb_4");
         if (side.account == books::Account::Receivable) {
             on("ue_export", [this] { xls::export_to_chosen_file(dw_1); });
             add_button("cb_2", "导出Excel(&E)", "export", [this] { trigger("ue_export"); });
         } else {
-            add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); });
+            add_print_button("cb_2");
         }
         add_close_button("cb_5");
         add_hint("st_1",
@@ -66,11 +66,6 @@ private:
 
     void wf_query_balances() { show_balances(period(), period().caption() + " 的增减，不含此前的余额"); }
 
-    void find_party() {
-        dw_1.setFocus();  // so that Enter then opens the party that was found
-        open_window("w_query_khmc", class_name());
-    }
-
     void show_balances(Period period, const QString& meaning) {
         compute([&] {
             const auto balances = books::balances(SQLCA, side_.account, period, ddlb_1.text());
@@ -87,7 +82,7 @@ private:
 
     const Side side_;
     DropDown& ddlb_1 = make<DropDown>("ddlb_1", DropDown::Kind::Filter);
-    DataWindow& dw_1 = add_list("dw_1", balance_list(side_));
+    DataWindow& dw_1 = add_view("dw_1", balance_list(side_));
 };
 
 const Side receivables{

@@ -42,14 +42,14 @@ public:
         add_query_button("cb_3", [this] { wf_query_ledger(); });
         add_criterion({}, make_button("cb_1", "对账单(&S)", "document", [this] { wf_statement(); }));
 
-        add_button("cb_6", "修改单据(&M)", "edit", [this] { wf_modify_document(); });
         add_button("cb_4", "查找(&F)", "find", [this] { find_document(); });
+        add_button("cb_6", "修改(&M)", "edit", [this] { wf_modify_document(); });
         if (side.account == books::Account::Receivable) {
-            add_button("cb_7", "打印对账单(&D)", "print", [this] { print_statement(); });
-            on("ue_export", [this] { xls::export_to_chosen_file(shown_list()); });
+            add_button("cb_7", "打印对账单(&P)", "print", [this] { print_statement(); });
+            on("ue_export", [this] { xls::export_to_chosen_file(shown()); });
             add_button("cb_2", "导出Excel(&E)", "export", [this] { trigger("ue_export"); });
         } else {
-            add_button("cb_2", "打印(&P)", "print", [this] { print(shown_list()); });
+            add_print_button("cb_2");
         }
         add_close_button("cb_5");
         st_4.blink();
@@ -59,8 +59,6 @@ public:
     }
 
 private:
-    enum class View { Documents, Statement };
-
     void open() override {
         is_khmc = parameter();
         set_title(side_.title + " — " + is_khmc);
@@ -71,10 +69,11 @@ private:
         show_documents({side_.account, is_khmc}, "全部日期");
     }
 
-    // The running balance goes too: its steps are the amounts of the lines.
+    // All the money goes with the prices: what a document charged or paid is the sum of its lines.
     void hide_costs() {
         for (const char* column : {"spjj", "jhje"}) dw_2.set_visible(column, false);
-        for (const char* column : {"spsj", "xsje", "compute_2"}) dw_3.set_visible(column, false);
+        for (const char* column : {"amount", "paid", "owed"}) dw_1.set_visible(column, false);
+        hide_statement_money(dw_3);
     }
 
     books::LedgerScope chosen_scope() const { return {side_.account, is_khmc, period(), ddlb_1.text()}; }
@@ -88,12 +87,12 @@ private:
         dw_1.set_text(period_text, "单据范围：" + dates);
         show_operator(dw_1, scope.operator_name);
         dw_1.retrieve(SQLCA, scope.arguments());
-        show_view(View::Documents);
+        turn_to(dw_1);
     }
 
     void wf_statement() {
         compute([this] { fill_statement(dw_3, chosen_scope()); });
-        show_view(View::Statement);
+        turn_to(dw_3);
         st_4.setText(statement_hint);
     }
 
@@ -118,25 +117,23 @@ private:
     }
 
     void find_document() {
-        show_view(View::Documents);
+        turn_to(dw_1);
         open_window("w_query_khmc", class_name());
     }
 
-    void show_view(View view) {
-        dw_1.setHidden(view == View::Statement);
-        dw_2.setHidden(view == View::Statement);
-        dw_3.setHidden(view == View::Documents);
-        shown_list().setFocus();
+    // The lines come and go with the documents.
+    void turn_to(DataWindow& view) {
+        show_view(view);
+        dw_2.setVisible(&view == &dw_1);
+        view.setFocus();
     }
-
-    DataWindow& shown_list() const { return dw_3.isHidden() ? dw_1 : dw_3; }
 
     const Side side_;
     QString is_khmc;
     DropDown& ddlb_1 = make<DropDown>("ddlb_1", DropDown::Kind::Filter);
-    DataWindow& dw_1 = add_list("dw_1", documents_list(side_.account), 3);
+    DataWindow& dw_1 = add_view("dw_1", documents_list(side_.account), 3);
     DataWindow& dw_2 = add_list("dw_2", lines_list(), 2);
-    DataWindow& dw_3 = add_list("dw_3", statement_list(side_.account));
+    DataWindow& dw_3 = add_view("dw_3", statement_list(side_.account));
     HintLine& st_4 = add_hint("st_4", documents_hint);
 };
 

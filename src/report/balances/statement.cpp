@@ -119,4 +119,9 @@ void fill_statement(DataStore& list, const books::LedgerScope& scope) {
     });
 }
 
+void hide_statement_money(DataStore& list) {
+    for (const char* name : {"spsj", "xsje", "paid", "compute_2", closing_text})
+        list.set_visible(name, false);
+}
+
 }  // namespace ledgerbox

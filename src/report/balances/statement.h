@@ -13,4 +13,7 @@ ListDefinition statement_list(books::Account account);
 // Fills such a list, with the texts above and below it.
 void fill_statement(DataStore& list, const books::LedgerScope& scope);
 
+// Leaves only the goods and their quantities, on screen and on paper.
+void hide_statement_money(DataStore& list);
+
 }  // namespace ledgerbox

@@ -32,7 +32,7 @@ ListDefinition summary_list(QDate month) {
 class SummaryWindow : public ReportWindow {
 public:
     explicit SummaryWindow(const QString& name) : ReportWindow(name, "经营汇总一览表") {
-        primary(add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); }));
+        primary(add_print_button("cb_2"));
         add_button("cb_3", "只打印本月(&M)", "print", [this] { print_this_month(); });
         add_close_button("cb_5");
         add_hint("st_1", "提示：收入和支出按实际收付的现金统计，赊欠的部分计入应收款、应付款。").blink();
@@ -67,7 +67,7 @@ private:
     }
 
     const QDate month_ = today().addDays(1 - today().day());
-    DataWindow& dw_1 = add_list("dw_1", summary_list(month_));
+    DataWindow& dw_1 = add_view("dw_1", summary_list(month_));
 };
 
 const WindowClass<SummaryWindow> w_account_sort("w_account_sort");

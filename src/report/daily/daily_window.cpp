@@ -14,12 +14,12 @@ struct DailyReport {
 class DailyWindow : public ReportWindow {
 public:
     DailyWindow(const QString& name, const DailyReport& report)
-        : ReportWindow(name, report.list().title), dw_1(add_list("dw_1", report.list())) {
+        : ReportWindow(name, report.list().title), dw_1(add_view("dw_1", report.list())) {
         add_period();
         add_query_button("cb_6", [this] { wf_compute_daily(); });
 
-        add_button("cb_3", "排序(&O)", "sort", [this] { dw_1.sort("rq D"); });
-        add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); });
+        add_sort_button("cb_3", "按日期倒序", "rq D");
+        add_print_button("cb_2");
         add_close_button("cb_5");
         add_hint("st_1", report.hint).blink();
 
@@ -43,9 +43,9 @@ private:
 };
 
 const WindowClass<DailyWindow> w_report_day_query(
-    "w_report_day_query",
-    DailyReport{books::daily_business, "", "w_report_day_query_mx",
-                "提示：双击一行，查看当天的全部单据。收入和支出按单据金额统计，含未收、未付的部分。"});
+    "w_report_day_query", DailyReport{books::daily_business, "", "w_report_day_query_mx",
+                                      "提示：双击一行，查看当天的全部单据。收入和支出按单据金额统计，含未收、"
+                                      "未付的部分；“其他”是销售、进货以外的各类单据。"});
 const WindowClass<DailyWindow> w_ware_sales_date(
     "w_ware_sales_date",
     DailyReport{books::daily_sales, "je_cha", "w_ware_sales_date_mx",

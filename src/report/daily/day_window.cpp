@@ -11,7 +11,7 @@ class DayWindow : public ReportWindow {
 protected:
     DayWindow(const QString& name, const QString& title, ListDefinition list, const QString& filter_button,
               const QString& show_all_button)
-        : ReportWindow(name, title), dw_1(add_list("dw_1", std::move(list))) {
+        : ReportWindow(name, title), dw_1(add_view("dw_1", std::move(list))) {
         dw_1.set_text(title_text, title);
         add_criterion("客户名称", ddlb_1);
         ddlb_1.setMinimumWidth(260);
@@ -20,7 +20,7 @@ protected:
             filter_button, [this] { narrow_to_party(); }, "筛选(&Q)");
         add_criterion({}, make_button(show_all_button, "显示全部(&A)", "list", [this] { show_all(); }));
 
-        add_button("cb_2", "打印(&P)", "print", [this] { print(dw_1); });
+        add_print_button("cb_2");
         add_close_button("cb_5");
         add_hint("st_2", "提示：选择客户后按“筛选”，只看该客户；名称留空，则只看没有填写名称的单据。");
     }
@@ -29,6 +29,7 @@ protected:
         set_title(windowTitle() + " " + parameter());
         dw_1.retrieve(SQLCA, day_bounds());
         ddlb_1.set_items(parties);
+        ddlb_1.setFocus();
     }
 
     Arguments day_bounds() const {

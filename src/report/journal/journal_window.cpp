@@ -17,7 +17,7 @@ bool is_cash(const QString& types) {
         books::kinds(), [&](const books::Kind& kind) { return kind.types == types && !kind.has_lines(); });
 }
 
-// Four lists share the body, and one of them shows at a time.
+// The documents of every kind in a period: by date, by party, or as income or expense items.
 class JournalWindow : public ReportWindow {
 public:
     explicit JournalWindow(const QString& name) : ReportWindow(name, "单据流水账") {
@@ -27,11 +27,11 @@ public:
         add_criterion("收支项目", ddlb_2);
         add_query_button("cb_1", [this] { query(); });
 
-        add_button("cb_7", "查找(&F)", "find", [this] { find_in_list(); });
+        add_find_button("cb_7");
         add_button("cb_6", "修改(&M)", "edit", [this] { modify_current(); });
         add_button("cb_3", "删除(&D)", "delete", [this] { delete_current(); });
         add_button("cb_4", "打印单据(&P)", "print", [this] { print_current(); });
-        add_button("cb_2", "打印列表(&L)", "list", [this] { print(*shown_); });
+        add_button("cb_2", "打印列表(&L)", "list", [this] { print(shown()); });
         add_close_button("cb_5");
         st_2.blink();
 
@@ -50,12 +50,6 @@ private:
         ddlb_1.set_items({by_date, by_party, by_income, by_expense});
         ddlb_2.setPlaceholderText("全部");
         offer_items();
-        show_list(dw_1);
-    }
-
-    void show_list(DataWindow& list) {
-        shown_ = &list;
-        for (DataWindow* each : {&dw_1, &dw_2, &dw_3, &dw_10}) each->setVisible(each == shown_);
     }
 
     QStringList items_of_view() const {
@@ -80,7 +74,7 @@ private:
             const Period days = period_for(list);
             list.retrieve(SQLCA, {days.start, days.end, subject});
         });
-        show_list(list);
+        show_view(list);
         list.setFocus();
     }
 
@@ -115,11 +109,9 @@ private:
         fill(dw_10, text_array(items_of_view()));
     }
 
-    void find_in_list() { open_window("w_query_khmc", class_name() + "." + shown_->objectName()); }
-
     // False where there is none, as in the list of parties.
     Row take_current_document() {
-        const Row document = shown_ == &dw_2 ? dw_1.row(0) : shown_->current();
+        const Row document = &shown() == &dw_2 ? dw_1.row(0) : shown().current();
         if (document) is_bh = document.text("bh");
         return document;
     }
@@ -132,8 +124,8 @@ private:
     CommandTerms deletion_terms(const QString& types) const {
         CommandTerms terms{.needs_modify_right = false};
         if (is_cash(types)) terms.refusal_title = terms.question_title = "提示";
-        if (shown_ == &dw_3 && types == books::purchase) terms.question_title = "提示";
-        if (shown_ == &dw_3 && types == books::customer_return) terms.refusal = "您没有商品退货操作权限!";
+        if (&shown() == &dw_3 && types == books::purchase) terms.question_title = "提示";
+        if (&shown() == &dw_3 && types == books::customer_return) terms.refusal = "您没有商品退货操作权限!";
         return terms;
     }
 
@@ -143,7 +135,7 @@ private:
             listed_revision_ == SQLCA.revision() && dw_1.text(period_text) == period().caption();
         if (!delete_document(document, deletion_terms(document.text("types")))) return;
 
-        if (shown_ != &dw_1) return shown_->discard_row(document.index());
+        if (&shown() != &dw_1) return shown().discard_row(document.index());
         if (!dw_1_up_to_date) return list_documents();
         // Reading years of documents again would only bring back the same rows, less this one.
         dw_1.discard_row(document.index());
@@ -162,12 +154,11 @@ private:
 
     DropDown& ddlb_1 = make<DropDown>("ddlb_1");
     DropDown& ddlb_2 = make<DropDown>("ddlb_2");
-    DataWindow& dw_1 = add_list("dw_1", books::journal_documents());
-    DataWindow& dw_2 = add_list("dw_2", books::journal_parties());
-    DataWindow& dw_3 = add_list("dw_3", books::journal_of_party());
-    DataWindow& dw_10 = add_list("dw_10", books::journal_of_items());
+    DataWindow& dw_1 = add_view("dw_1", books::journal_documents());
+    DataWindow& dw_2 = add_view("dw_2", books::journal_parties());
+    DataWindow& dw_3 = add_view("dw_3", books::journal_of_party());
+    DataWindow& dw_10 = add_view("dw_10", books::journal_of_items());
     HintLine& st_2 = add_hint("st_2", "提示：选好日期和显示方式后按“查询”，双击单据可修改。");
-    DataWindow* shown_ = &dw_1;
     QString is_bh;
     qint64 listed_revision_ = 0;  // of the books, when dw_1 last agreed with them
 };

@@ -15,11 +15,12 @@ public:
         add_criterion("查询方式", ddlb_1);
         add_query_button("cb_6", [this] { compute([this] { query(); }); });
 
-        add_sort_button("cb_3", "按毛利率排序", "gro_rate D");
+        // The order of the rows would rank the goods by a figure that is hidden.
+        add_sort_button("cb_3", "按毛利率排序", "gro_rate D").setEnabled(!hides_cost());
         add_find_button("cb_1");
         add_print_button("cb_2");
         add_close_button("cb_5");
-        add_hint("st_hint", "提示：数量和金额均已扣除销售退货");
+        add_hint("st_hint", "提示：数量和金额均已扣除销售退货。");
     }
 
 private:
@@ -36,8 +37,8 @@ private:
     }
 
     DropDown& ddlb_1 = make<DropDown>("ddlb_1");
-    DataWindow& dw_1 = add_view("dw_1", books::profit_by_goods_list("商品销售统计表"));
-    DataWindow& dw_2 = add_view("dw_2", books::profit_by_customer_list("客户销售统计表"));
+    DataWindow& dw_1 = add_cost_view("dw_1", books::profit_by_goods_list("商品销售统计表"));
+    DataWindow& dw_2 = add_cost_view("dw_2", books::profit_by_customer_list("客户销售统计表"));
 };
 
 const WindowClass<GrossProfitWindow> w_stock_sales_query_gro("w_stock_sales_query_gro");

@@ -17,7 +17,7 @@ public:
         add_find_button("cb_1");
         add_print_button("cb_2");
         add_close_button("cb_5");
-        add_hint("st_1", "提示：双击一行查看该商品的进销明细。进货含期初库存，进货和销售均已扣除退货")
+        add_hint("st_1", "提示：双击一行查看该商品的进销明细。进货含期初库存，进货和销售均已扣除退货。")
             .blink();
 
         dw_1.on_double_click([this](Row) { open_trade_of(dw_1.current()); });
@@ -33,7 +33,7 @@ private:
         reopen_window("w_stock_sales_spmc_mdmc");
     }
 
-    DataWindow& dw_1 = add_view("dw_1", books::stock_movement_list("商品进销统计表"));
+    DataWindow& dw_1 = add_cost_view("dw_1", books::stock_movement_list("商品进销统计表"));
 };
 
 const WindowClass<MovementWindow> w_stock_sales_query("w_stock_sales_query");

@@ -43,9 +43,9 @@ private:
     }
 
     DropDown& ddlb_1 = make<DropDown>("ddlb_1");
-    DataWindow& dw_1 = add_view("dw_1", books::stock_by_name_list("库存一览表"));
-    DataWindow& dw_2 = add_view("dw_2", books::stock_detail_list("库存明细表"));
-    HintLine& st_2 = add_hint("st_2", "提示：选择查询方式后按“查询”（F5）统计库存");
+    DataWindow& dw_1 = add_cost_view("dw_1", books::stock_by_name_list("库存一览表"));
+    DataWindow& dw_2 = add_cost_view("dw_2", books::stock_detail_list("库存明细表"));
+    HintLine& st_2 = add_hint("st_2", "提示：选择查询方式后按“查询”（F5）统计库存。");
 };
 
 const WindowClass<OverviewWindow> w_stock_sales_group("w_stock_sales_group");

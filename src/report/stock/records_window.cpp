@@ -14,7 +14,7 @@ public:
         add_sort_button("cb_2", "按数量排序", "sl A,spmc A");
         add_print_button("cb_3");
         add_close_button("cb_4");
-        add_hint("st_hint", "提示：退货以负数表示；“库存增减”的合计就是现有库存");
+        add_hint("st_hint", "提示：退货以负数表示；“库存增减”的合计就是现有库存。");
     }
 
 private:
@@ -39,8 +39,8 @@ private:
         list.setFocus();
     }
 
-    DataWindow& dw_1 = add_view("dw_1", books::goods_records_list(title));
-    DataWindow& dw_3 = add_view("dw_3", books::goods_records_list(title));
+    DataWindow& dw_1 = add_cost_view("dw_1", books::goods_records_list(title));
+    DataWindow& dw_3 = add_cost_view("dw_3", books::goods_records_list(title));
 };
 
 const WindowClass<RecordsWindow> w_stock_sales_spmc("w_stock_sales_spmc");

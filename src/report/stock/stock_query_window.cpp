@@ -53,16 +53,16 @@ private:
     const Criterion criterion_;
     DropDown& ddlb_1 =
         make<DropDown>("ddlb_1", criterion_.is_warehouse ? DropDown::Kind::Free : DropDown::Kind::Filter);
-    DataWindow& dw_1 = add_view("dw_1", books::stock_detail_list(criterion_.title));
+    DataWindow& dw_1 = add_cost_view("dw_1", books::stock_detail_list(criterion_.title));
     HintLine& st_1 = add_hint("st_1", criterion_.hint);
 };
 
 const WindowClass<StockQueryWindow> w_stock_sales_query_mdmc(
-    "w_stock_sales_query_mdmc", Criterion{"仓库库存查询", "仓库", "提示：选择仓库后按“查询”（F5）", true,
+    "w_stock_sales_query_mdmc", Criterion{"仓库库存查询", "仓库", "提示：选择仓库后按“查询”（F5）。", true,
                                           books::dw_stock_mdmc, books::retrieve_stock_in_warehouse});
 const WindowClass<StockQueryWindow> w_stock_sales_query_spmc(
     "w_stock_sales_query_spmc",
-    Criterion{"商品库存查询", "商品名称", "提示：输入商品名称的一部分后按回车；不输入则查询全部商品", false,
+    Criterion{"商品库存查询", "商品名称", "提示：输入商品名称的一部分后按回车；不输入则查询全部商品。", false,
               books::dw_ware_stock_spmc, books::retrieve_stock_named});
 
 }  // namespace

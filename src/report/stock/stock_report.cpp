@@ -4,22 +4,12 @@
 
 namespace ledgerbox {
 
-DataWindow& StockReport::add_view(const QString& name, ListDefinition definition) {
-    DataWindow& list = add_list(name, std::move(definition));
+DataWindow& StockReport::add_cost_view(const QString& name, ListDefinition definition) {
+    DataWindow& list = add_view(name, std::move(definition));
     if (hides_cost())
         for (const char* cost : {"spjj", "je", "jhje", "xscb", "gro_pro", "gro_rate", "t_4"})
             list.set_visible(cost, false);
-    if (views_++ == 0)
-        shown_ = &list;
-    else
-        list.hide();
     return list;
-}
-
-void StockReport::show_view(DataWindow& list) {
-    if (&list == shown_) return;
-    std::exchange(shown_, &list)->hide();
-    list.show();
 }
 
 void StockReport::begin_query(DataWindow& list) {
@@ -27,20 +17,6 @@ void StockReport::begin_query(DataWindow& list) {
     list.filter("");
     list.sort("");
     show_view(list);
-}
-
-void StockReport::add_sort_button(const QString& name, const QString& text, const QString& criteria) {
-    add_button(name, text + "(&O)", "sort", [this, criteria] { shown().sort(criteria); });
-}
-
-void StockReport::add_find_button(const QString& name) {
-    add_button(name, "查找(&F)", "find", [this] {
-        open_window("w_query_khmc", views_ == 1 ? class_name() : class_name() + u'.' + shown().objectName());
-    });
-}
-
-void StockReport::add_print_button(const QString& name) {
-    add_button(name, "打印(&P)", "print", [this] { print(shown()); });
 }
 
 void StockReport::query_stock(DataWindow& list, const Handler& retrieve) {

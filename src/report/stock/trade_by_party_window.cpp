@@ -13,7 +13,7 @@ public:
     explicit TradeByPartyWindow(const QString& name) : StockReport(name, title) {
         add_criterion("往来单位", ddlb_1);
         add_query_button(
-            "cb_3", [this] { show_all(); }, "全部显示(&A)");
+            "cb_3", [this] { show_all(); }, "显示全部(&A)");
         ddlb_1.on_selected([this] { narrow_to_party(); });
         ddlb_1.on_enter([this] { narrow_to_party(); });
         connect(&ddlb_1, &QComboBox::editTextChanged, this, [this](const QString& text) {
@@ -23,7 +23,7 @@ public:
         add_sort_button("cb_1", "按单位排序", "khmc A,rq A");
         add_print_button("cb_2");
         add_close_button("cb_5");
-        add_hint("st_hint", "提示：选择往来单位，只看与该单位的进销记录；退货以负数表示");
+        add_hint("st_hint", "提示：选择往来单位，只看与该单位的进销记录；退货以负数表示。");
     }
 
 private:
@@ -51,7 +51,7 @@ private:
     const QString spbh_ = gstr_find.goods_code;
     const Period period_{gstr_find.date_from, gstr_find.date_to};
     DropDown& ddlb_1 = make<DropDown>("ddlb_1", DropDown::Kind::Filter);
-    DataWindow& dw_1 = add_view("dw_1", books::goods_records_list(title));
+    DataWindow& dw_1 = add_cost_view("dw_1", books::goods_records_list(title));
 };
 
 const WindowClass<TradeByPartyWindow> w_stock_sales_spmc_mdmc("w_stock_sales_spmc_mdmc");

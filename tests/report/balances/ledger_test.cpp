@@ -122,17 +122,18 @@ TEST_F(LedgerTest, ThePrintedStatementSaysWhoOwesWhom) {
     }
 }
 
-TEST_F(LedgerTest, HiddenCostsLeaveTheSuppliersLinesAndStatementOnly) {
+TEST_F(LedgerTest, HiddenCostsTakeAllMoneyOutOfASuppliersLedgerOnly) {
     gstr_user.set(Right::hide_cost, true);
     open_ledger("w_report_debt", "丙");
     for (const char* column : {"spjj", "jhje", "spsj", "xsje"})
         EXPECT_FALSE(list(at("dw_2")).is_visible(column)) << column;
-    press_for("cb_1", {2024, 1, 1}, {2024, 3, 15});
-    click(at("cb_2"));
-    const QString page = printed();
-    EXPECT_TRUE(page.contains("毛巾"));
-    for (const char* figure : {"0.333", "3.00", "30.00", "31.00", "36.00"})
-        EXPECT_FALSE(page.contains(figure)) << figure;
+    for (const auto& [button, text] : {std::pair("cb_3", "J1"), {"cb_1", "毛巾"}}) {
+        press_for(button, {2024, 1, 1}, {2024, 3, 15});
+        click(at("cb_2"));
+        const QString page = printed();
+        EXPECT_TRUE(page.contains(text));
+        EXPECT_FALSE(page.contains("0.333") || page.contains(".00")) << qUtf8Printable(page);
+    }
 
     open_ledger("w_report_cred", "甲");
     EXPECT_TRUE(list(at("dw_3")).is_visible("spsj"));
@@ -183,6 +184,10 @@ TEST_F(LedgerTest, ModifyingNeedsTheModifyRightAndThenThatOfTheKind) {
         click(at("cb_6"));
         EXPECT_EQ(said(), lines("您没有单据修改操作权限!", books::info(each.right).refusal));
         EXPECT_FALSE(is_open(each.opens));
+        gstr_user.set(each.right, true);
+        click(at("cb_6"));
+        EXPECT_EQ(window(each.opens).parameter(), each.bh);
+        EXPECT_EQ(said(), lines());
     }
 }
 

@@ -228,6 +228,8 @@ TEST_F(StockTest, FindSearchesTheListThatIsShown) {
         EXPECT_EQ(list(each.window + u'.' + each.list).current().text("spmc"), "毛巾")
             << qPrintable(each.window);
     }
+    type("\n");
+    EXPECT_EQ(shown(trade + ".dw_1", "bh"), lines("J1", "X2"));
 }
 
 // The one goods here costs 777.
@@ -262,6 +264,7 @@ TEST_F(StockTest, NoCostFigureReachesTheScreenOrPaperOfARestrictedOperator) {
         check(named + ".dw_1", "cb_3");
         query(profit);
         check(profit + ".dw_1", "cb_2");
+        EXPECT_EQ(control<QPushButton>(profit + ".cb_3").isEnabled(), !restricted);
         query(profit, "按客户查询");
         check(profit + ".dw_2", "cb_2");
         query(movement);
