@@ -12,8 +12,8 @@ ListDefinition line_definition(const QString& types) {
     const LineColumns figures = line_columns(types);
     return {.columns = {
                 text_column("spmc", "商品名称", 230).editable(),
-                text_column("spbh", "编号", 100),
-                text_column("ggxh", "规格型号", 90),
+                text_column("spbh", "货号", 100),
+                text_column("ggxh", "规格", 90),
                 text_column("spys", "颜色", 60),
                 text_column("ggdw", "单位", 50).centred(),
                 quantity_column(figures.quantity, "数量", 80).editable().totalled(),

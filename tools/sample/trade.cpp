@@ -1,3 +1,4 @@
+#include "books/entry/lookups.h"
 #include "sample/shop.h"
 
 namespace ledgerbox::sample {
@@ -58,7 +59,7 @@ books::Document Shop::sale(const QString& types, int lines) {
         Goods& goods = goods_[index];
         books::Line& line = document.lines.emplace_back(goods.line);
         line.quantity = 1 + pick(types == books::sale ? 12 : 2);
-        line.unit_cost = line.price;
+        line.unit_cost = books::f_cost_price(db_, line.spmc).value();
         line.price = goods.sale_price;
         // Now and then something leaves from the wrong place, as it does in a real shop.
         if (pick(200) == 0) line.mdmc = "门市";

@@ -4,8 +4,8 @@ namespace ledgerbox::books {
 namespace {
 
 std::vector<Column> goods_columns(std::initializer_list<Column> further) {
-    std::vector<Column> columns = {text_column("spmc", "商品名称", 220), text_column("spbh", "编号", 100),
-                                   text_column("ggxh", "规格型号", 90), text_column("spys", "颜色", 60),
+    std::vector<Column> columns = {text_column("spmc", "商品名称", 220), text_column("spbh", "货号", 100),
+                                   text_column("ggxh", "规格", 90), text_column("spys", "颜色", 60),
                                    text_column("spdw", "单位", 50)};
     columns.insert(columns.end(), further);
     return columns;
@@ -26,8 +26,8 @@ ListDefinition parties_to_pick() {
 ListDefinition goods_to_pick() {
     return {
         .query = "SELECT spmc, spbh, ggxh, spys, spdw, splb, spjj, spsj1 FROM goods WHERE spmc LIKE ?",
-        .columns = goods_columns(
-            {text_column("splb", "类别", 80), price_column("spjj", "进价"), price_column("spsj1", "售价")}),
+        .columns = goods_columns({text_column("splb", "类别", 80), price_column("spjj", "进货价"),
+                                  price_column("spsj1", "零售价1")}),
         .sort = "spmc A",
     };
 }
@@ -47,9 +47,9 @@ ListDefinition sale_prices_to_pick() {
     return {
         .query =
             "SELECT spmc, spbh, ggxh, spys, spdw, spsj1, spsj2, spsj3 FROM goods WHERE spmc = ? ORDER BY id",
-        .columns = goods_columns({price_column("spsj1", "售价一").editable(),
-                                  price_column("spsj2", "售价二").editable(),
-                                  price_column("spsj3", "售价三").editable()}),
+        .columns = goods_columns({price_column("spsj1", "零售价1").editable(),
+                                  price_column("spsj2", "零售价2").editable(),
+                                  price_column("spsj3", "零售价3").editable()}),
     };
 }
 
@@ -62,7 +62,7 @@ ListDefinition costs_to_pick() {
         .columns = {day_column("rq", "日期"), text_column("bh", "单号", 110),
                     text_column("types", "类型", 80), text_column("khmc", "供货商", 200),
                     text_column("mdmc", "仓库", 80), quantity_column("jhsl", "数量"),
-                    price_column("spjj", "进价")},
+                    price_column("spjj", "进货价")},
     };
 }
 

@@ -74,7 +74,7 @@ ListDefinition sales_of_day() {
         .columns = {moment_column("rq", "时间", 56).formatted_as("hh:mm"), text_column("bh", "单据编号", 105),
                     text_column("types", "类型", 76), text_column("khmc", "客户名称", 150),
                     text_column("spmc", "商品名称", 170), hidden_column("spbh"),
-                    text_column("ggxh", "规格型号", 80), text_column("spys", "颜色", 56),
+                    text_column("ggxh", "规格", 80), text_column("spys", "颜色", 56),
                     text_column("ggdw", "单位", 48), text_column("mdmc", "仓库", 70),
                     quantity_column("xssl", "数量", 70).totalled(), price_column("spsj", "售价", 80),
                     money_column("xsje", "金额", 100).totalled()},

@@ -18,10 +18,10 @@ Fields operator+(Fields left, const Fields& right) {
 }
 
 Fields goods() {
-    return {"spmc, spbh, ggxh, spys, ggdw, mdmc",
-            {text_column("spmc", "商品名称", 170), text_column("spbh", "商品编号"),
-             text_column("ggxh", "规格型号", 80), text_column("spys", "颜色", 50),
-             text_column("ggdw", "单位", 45), text_column("mdmc", "仓库", 65)}};
+    return {
+        "spmc, spbh, ggxh, spys, ggdw, mdmc",
+        {text_column("spmc", "商品名称", 170), text_column("spbh", "货号"), text_column("ggxh", "规格", 80),
+         text_column("spys", "颜色", 50), text_column("ggdw", "单位", 45), text_column("mdmc", "仓库", 65)}};
 }
 
 std::string negative_for_returns(const std::string& figure) {
@@ -43,7 +43,7 @@ Fields bought(const QString& amount_column, Returns returns) {
     };
     return {figure("quantity") + " AS jhsl, price AS spjj, " + figure("l.amount") + " AS " +
                 amount_column.toStdString(),
-            {quantity_column("jhsl", "数量", 75).totalled(), price_column("spjj", "进价", 80),
+            {quantity_column("jhsl", "数量", 75).totalled(), price_column("spjj", "进货价", 80),
              money_column(amount_column, "金额").totalled()}};
 }
 

@@ -95,8 +95,8 @@ void add_settlement(Layout& layout, const books::Document& document, Prices pric
 ListDefinition dw_print_sales(const books::Document& document, Prices prices) {
     return {
         .title = wording(document.types).title,
-        .columns = {integer_column("line", "序号", 46).centred(), text_column("spbh", "编号", 96),
-                    text_column("spmc", "商品名称", 200), text_column("ggxh", "规格型号", 84),
+        .columns = {integer_column("line", "序号", 46).centred(), text_column("spbh", "货号", 96),
+                    text_column("spmc", "商品名称", 200), text_column("ggxh", "规格", 84),
                     text_column("spys", "颜色", 56), text_column("ggdw", "单位", 46).centred(),
                     quantity_column("xssl", "数量", 68).totalled(), price_column("spsj", "单价", 82),
                     money_column("xsje", "金额", 100).totalled()},

@@ -48,7 +48,7 @@ QString Desktop::choose_file_to_save(const QString& title, const QString& sugges
                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirm_overwrite);
-    dialog.setDefaultSuffix(filter.section("*.", 1).section(u')', 0, 0));
+    dialog.setDefaultSuffix(filter.section("*.", 1).section(u')', 0, 0).toLower());
     dialog.selectFile(QString(suggestion).replace(u'/', u'-'));
     return run(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

@@ -12,7 +12,15 @@
 namespace ledgerbox {
 namespace {
 
-constexpr QSize page_size(1240, 660);
+// Centred on a 1366 x 768 screen, this leaves the frame's menu bar in view.
+constexpr QSize page_size(1240, 624);
+
+// Only a dialog is kept above another window, so a page is one too, but with a window's buttons.
+Qt::WindowFlags flags_of(Window::Kind kind) {
+    if (kind == Window::Kind::Page)
+        return Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    return kind == Window::Kind::Dialog ? Qt::Dialog : Qt::Window;
+}
 
 void collect_tab_stops(QLayout& layout, std::vector<QWidget*>& stops);
 
@@ -43,10 +51,7 @@ void f_windowcenter(QWidget& window) {
 }
 
 Window::Window(const QString& class_name, const QString& title, Kind kind)
-    : QWidget(nullptr, kind == Kind::Dialog ? Qt::Dialog : Qt::Window),
-      kind_(kind),
-      body_(new QVBoxLayout),
-      foot_(new QVBoxLayout) {
+    : QWidget(nullptr, flags_of(kind)), kind_(kind), body_(new QVBoxLayout), foot_(new QVBoxLayout) {
     setObjectName(class_name);
     auto* whole = new QVBoxLayout(this);
     whole->setSpacing(10);
@@ -177,7 +182,7 @@ void Window::present() {
 
     if (kind_ == Kind::Sheet) return;  // the frame places and shows it
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    resize(size().boundedTo(screen()->availableSize()));
+    resize(size().expandedTo(minimumSizeHint()).boundedTo(screen()->availableSize()));
     if (kind_ != Kind::Frame) f_windowcenter(*this);
     show();
     activateWindow();

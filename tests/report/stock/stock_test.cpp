@@ -246,7 +246,7 @@ TEST_F(StockTest, NoCostFigureReachesTheScreenOrPaperOfARestrictedOperator) {
             EXPECT_EQ(printed().contains("777"), !restricted);
             for (const int column : list(path).visible_columns())
                 EXPECT_FALSE(restricted && list(path).columns()[column].caption.contains(
-                                               QRegularExpression("进价|进货金额|库存金额|成本|毛利")));
+                                               QRegularExpression("进货价|进货金额|库存金额|成本|毛利")));
             for (const QLabel* label : list(path).findChildren<QLabel*>())
                 EXPECT_FALSE(restricted && label->text().contains("777"));
         };

@@ -69,7 +69,7 @@ ListDefinition profit_list(const QString& title, std::vector<Column> columns) {
 
 ListDefinition stock_movement_list(const QString& title) {
     return {.title = title,
-            .columns = {text_column("spmc", "商品名称", 240), text_column("spbh", "商品编号", 110),
+            .columns = {text_column("spmc", "商品名称", 240), text_column("spbh", "货号", 110),
                         quantity_column("jhsl", "进货数量", 110).totalled(),
                         money_column("jhje", "进货金额", 140).totalled(),
                         quantity_column("xssl", "销售数量", 110).totalled(),

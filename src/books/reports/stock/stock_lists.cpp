@@ -69,9 +69,9 @@ void retrieve_stock_by_name(Transaction& db, DataStore& list) {
 
 ListDefinition stock_detail_list(const QString& title) {
     return {.title = title,
-            .columns = {text_column("spmc", "商品名称", 220), text_column("spbh", "商品编号", 110),
-                        text_column("ggxh", "规格型号", 110), text_column("spys", "颜色", 80),
-                        text_column("mdmc", "仓库", 100), quantity_on_hand(), price_column("spjj", "进价"),
+            .columns = {text_column("spmc", "商品名称", 220), text_column("spbh", "货号", 110),
+                        text_column("ggxh", "规格", 110), text_column("spys", "颜色", 80),
+                        text_column("mdmc", "仓库", 100), quantity_on_hand(), price_column("spjj", "进货价"),
                         value_on_hand(), status()}};
 }
 
