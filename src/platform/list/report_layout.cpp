@@ -38,7 +38,7 @@ int add_heading(Layout& layout, const DataStore& list, int width) {
         if (list.text(name).isEmpty() || !list.is_visible(name)) return;
         const int left = int(label.size()) * character_width;
         if (left > 0)
-            layout.objects.push_back({.name = name + "_t",
+            layout.objects.push_back({.name = name + "_label",
                                       .band = "header",
                                       .y = top,
                                       .width = left,

@@ -93,6 +93,12 @@ TEST_F(GoodsGrid, TakesAMarginColumnAndAGridBetweenNamedObjects) {
     EXPECT_EQ(sheet.print_titles, "1:3");
 }
 
+TEST(Grid, BeginsAtTheHeadingsAndNotAtALabelAboveThem) {
+    const DataStore list({.columns = {text_column("a", "甲")}, .texts = {{"t_1", "5", "合计："}}});
+    const ReadSheet sheet = exported(list);
+    EXPECT_EQ(borders(sheet, 2, 1), "0000");
+}
+
 TEST(Grid, AHiddenColumnTakesItsHeadingAlongButNotTheLines) {
     const auto list =
         report({text_column("a", "甲"), text_column("b", "乙"), text_column("c", "丙")}, {{"1", "2", "3"}},
