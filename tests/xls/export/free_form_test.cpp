@@ -159,6 +159,26 @@ TEST(FreeForm, PropertiesFollowTheRowAndFallBackOnTheirConstants) {
     EXPECT_EQ(sheet.cell(2, 2).format.fill, "");
 }
 
+TEST(FreeForm, AColourExpressionMayGiveASystemColourOrNone) {
+    const auto on = [](const char* color, int x) {
+        return with(text("header", "字", {x, 0, 100, 20}), &Object::background,
+                    Property<Color>(0xFF0000, color));
+    };
+    const ReadSheet sheet = exported(
+        *balances({.bands = {{"header", 20}}, .objects = {on("67108864", 0), on("536870912", 100)}}));
+    EXPECT_EQ(sheet.cell(1, 1).format.fill, "#F0F0F0");
+    EXPECT_EQ(sheet.cell(1, 2).format.fill, "");
+}
+
+TEST(FreeForm, ANumberIsKeptWhenATextRunsIntoItsCell) {
+    // The text reaches into the next column, and gives that up instead of being spaced from the number.
+    const ReadSheet sheet = exported(*balances({.bands = {{"header", 20}, {"summary", 20}},
+                                                .objects = {text("header", "二", {100, 0, 100, 20}),
+                                                            computed("summary", "1234567.5", {0, 0, 10, 20}),
+                                                            text("summary", "元", {5, 0, 150, 20})}}));
+    EXPECT_THAT(rows_of(sheet), ElementsAre("|二", "1234567.5元"));
+}
+
 TEST(FreeForm, ADetailBandMayShowSeveralRows) {
     Layout layout{.bands = {{"detail", 20}},
                   .objects = {field("detail", "n", {0, 0, 100, 20}),

@@ -9,18 +9,33 @@ namespace {
 constexpr int no_line = 0, thin_line = 1;
 constexpr int usual_font_size = 9;
 
+// The workbook keeps red in the low byte. An expression may also give one of its system colours, or its
+// own value for no colour.
+int workbook_color(Color color) {
+    if (color < 0) return n_dwr_colors::transparent;
+    if (color > 0xFFFFFF) return n_dwr_colors::of_to_rgb(color);
+    return (color & 0xFF) << 16 | (color & 0xFF00) | color >> 16;
+}
+
 // A black background would hide the text, and is taken to mean none.
-bool is_fill(Color color) { return color != transparent && color != 0x000000; }
+bool is_fill(Color color) {
+    const int rgb = workbook_color(color);
+    return rgb != n_dwr_colors::transparent && rgb != 0x000000;
+}
 
 TypeLetter type_letter(Type type) {
     switch (type) {
-        case Type::Number:
-        case Type::Integer: return TypeLetter::N;
         case Type::Date: return TypeLetter::D;
         case Type::Time: return TypeLetter::T;
         case Type::Moment: return TypeLetter::DT;
         default: return TypeLetter::S;
     }
+}
+
+// Before another object's text joins it.
+void spell_out_number(n_xls_cell& cell) {
+    if (cell.value_text.isEmpty() && !cell.is_blank())
+        cell.value_text = QString::number(cell.value_number, 'f', QLocale::FloatingPointShortest);
 }
 
 void frame_sides(n_xls_format& format, const CellRange& cells, int row, int col) {
@@ -51,7 +66,7 @@ void SheetPainter::edit(const CellRange& cells, auto change) {
 
 void SheetPainter::show(const CellPlan& plan, const CellRange& cells, int row, const Value& value) {
     n_xls_cell& cell = *worksheet_.of_get_cell(cells.startrow, cells.startcol);
-    const bool is_first = cell.value_text.isEmpty();
+    const bool is_first = cell.is_blank();
     const bool joined = !is_first || plan.joined_width;
     const QString number_format =
         number_formats_.of_translate_format(plan.format.at(row), value, plan.declared_type);
@@ -64,6 +79,12 @@ void SheetPainter::show(const CellPlan& plan, const CellRange& cells, int row, c
         format.num_format = joined ? QStringLiteral("General") : number_format;
     });
 
+    // Most cells are figures, and a text for each would only have to be read back.
+    if (value.is_numeric() && !joined) {
+        cell.value_number = value.number().to_double();
+        return;
+    }
+    spell_out_number(cell);
     cell.type_letter = joined ? TypeLetter::S : type_letter(value.type());
     const QString text = joined && value.is_temporal() ? formatted(value, number_format) : value.text();
     const bool takes_blanks = joined || (cell.type_letter == TypeLetter::S && !text.isEmpty());
@@ -76,7 +97,7 @@ void SheetPainter::leave_empty(const CellPlan& plan, const CellRange& cells, int
             frame_sides(format, cells, sheet_row, col);
         });
     n_xls_cell& cell = *worksheet_.of_get_cell(cells.startrow, cells.startcol);
-    if (!cell.value_text.isEmpty()) return;
+    if (!cell.is_blank()) return;
     cell.cell_format.edit([&](n_xls_format& format) {
         format.num_format = number_formats_.of_translate_format(plan.format.at(row), {}, plan.declared_type);
     });
@@ -130,10 +151,6 @@ QString SheetPainter::spaced(QString text, const CellPlan& plan, const Font& fon
     return text;
 }
 
-// The workbook keeps red in the low byte.
-int SheetPainter::palette_index(Color color) {
-    if (color == transparent) return colors_.of_get_palette_index(n_dwr_colors::transparent);
-    return colors_.of_get_palette_index((color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF));
-}
+int SheetPainter::palette_index(Color color) { return colors_.of_get_palette_index(workbook_color(color)); }
 
 }  // namespace ledgerbox::xls
