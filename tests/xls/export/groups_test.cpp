@@ -91,6 +91,11 @@ TEST(Runs, EndAtAGroupBandAndWithTheRows) {
                          sparse_layout(), {{"je"}}));
     EXPECT_THAT(rows_of(sheet), ElementsAre("东|甲|1", "||1", "||小计", "东|甲|2", "||2", "||小计"));
     EXPECT_EQ(borders(sheet, 2, 1) + borders(sheet, 5, 1) + borders(sheet, 6, 1), "110111011111");
+
+    Layout spaced = sparse_layout();
+    spaced.bands.back().height = 4;
+    EXPECT_THAT(rows_of(exported(*report(columns, {{"东", "甲", 1}, {"东", "甲", 2}}, spaced, {{"je"}}))),
+                ElementsAre("东|甲|1", "东|甲|2"));
 }
 
 }  // namespace

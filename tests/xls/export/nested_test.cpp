@@ -61,8 +61,27 @@ TEST(NestedReport, TheNextBandBeginsAfterTheLongest) {
                  .objects = {nested("long", "summary", {0, 0, 100, 40}, numbers({{1}, {2}, {3}})),
                              nested("short", "summary", {100, 0, 100, 40}, numbers({{7}})),
                              nested("below", "summary", {0, 50, 100, 40}, numbers({{4}, {5}, {6}}, 2)),
+                             nested("beside", "summary", {100, 50, 100, 40}, numbers({{8}})),
                              text("footer", "完", {0, 0, 100, 20})}}));
-    EXPECT_THAT(rows_of(sheet), ElementsAre("", "1|7", "2", "3", "4", "6", "完"));
+    EXPECT_THAT(rows_of(sheet), ElementsAre("", "1|7", "2", "3", "4|8", "6", "完"));
+}
+
+TEST(NestedReport, PushesDownWhatStandsBelowIt) {
+    const ReadSheet sheet = exported(
+        *report({text_column("bh", "单号")}, {{"A"}, {"B"}},
+                {.bands = {{"detail", 175, 0xCCDDEE}},
+                 .objects = {field("detail", "bh", {0, 0, 100, 20}),
+                             nested("first", "detail", {0, 20, 100, 50}, numbers({{1}, {2}})),
+                             line("detail", 0, 72, 100, 72), text("detail", "另", {0, 75, 100, 20}),
+                             nested("second", "detail", {0, 100, 100, 50}, numbers({{3}})),
+                             text("detail", "完", {0, 150, 100, 20}), line("detail", 0, 0, 0, 175)}}));
+
+    EXPECT_THAT(rows_of(sheet),
+                ElementsAre("A", "", "1", "2", "另", "", "3", "完", "B", "", "1", "2", "另", "", "3", "完"));
+    EXPECT_EQ(sheet.cell(3, 1).kind, Kind::number);
+    EXPECT_EQ(borders(sheet, 1, 1) + borders(sheet, 5, 1) + borders(sheet, 8, 1), "100010101000");
+    EXPECT_EQ(sheet.cell(8, 1).format.fill, "#CCDDEE");
+    EXPECT_NEAR(sheet.rows.at(8).size, 25 * 4 / 4.9, 0.25);
 }
 
 TEST(NestedReport, GeometryIsWorkedOutOnItsOwnRows) {

@@ -116,25 +116,41 @@ private:
     GroupPlan group(const QString& level) const {
         if (!is_main_) return {.trailer = band("trailer." + level)};
         const Band* header = find_band(*report_.layout, "header." + level);
-        return {band("header." + level), band("trailer." + level), header && header->new_page};
+        return {group_band("header." + level), group_band("trailer." + level), header && header->new_page};
+    }
+
+    // One that is too low to be written still ends the runs of equal values.
+    std::optional<BandPlan> group_band(const QString& name) const {
+        const Band* listed = find_band(*report_.layout, name);
+        if (!listed || listed->height <= 0) return std::nullopt;
+        return band(name).value_or(BandPlan());
     }
 
     std::optional<BandPlan> band(const QString& name) const {
-        const BandTable* table = named(report_.bands, name);
-        if (!table) return std::nullopt;
-        BandPlan plan{.row_count = table->row_count(), .row_heights = table->row_heights};
-        for (const ReportSlot& slot : table->nested)
+        std::optional<BandPlan> whole;
+        for (const BandTable& table : report_.bands | std::views::reverse) {
+            if (table.name != name) continue;
+            BandPlan upper = part(table);
+            if (whole) upper.rest = std::make_unique<const BandPlan>(std::move(*whole));
+            whole = std::move(upper);
+        }
+        return whole;
+    }
+
+    BandPlan part(const BandTable& table) const {
+        BandPlan plan{.row_count = table.row_count(), .row_heights = table.row_heights};
+        for (const ReportSlot& slot : table.nested)
             plan.nested.push_back(
                 {std::make_unique<const ReportPlan>(Planner(inventory_, options_, slot.report).plan()),
-                 slot.source->load_report, slot.startrow});
-        if (table->items.empty()) return plan;
+                 slot.source->load_report, slot.startrow, slot.follows});
+        if (table.items.empty()) return plan;
 
         const auto [first_column, last_column] = own_columns();
-        for (const Shade& shade : table->shades)
+        for (const Shade& shade : table.shades)
             plan.shades.push_back(
                 {{shade.startrow, shade.endrow, first_column, last_column}, {shade.color, list_}});
-        add_cells(plan, *table);
-        for (const RuledLine& line : table->lines)
+        add_cells(plan, table);
+        for (const RuledLine& line : table.lines)
             plan.borders.push_back(border_of(line, inventory_.last_column()));
         return plan;
     }

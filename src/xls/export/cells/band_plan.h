@@ -56,7 +56,8 @@ struct ReportPlan;
 struct NestedPlan {
     std::unique_ptr<const ReportPlan> report;
     std::function<void(int row)> load;
-    std::optional<int> startrow;
+    int startrow;
+    size_t follows;
 };
 
 struct BandPlan {
@@ -67,6 +68,7 @@ struct BandPlan {
     std::vector<NestedPlan> nested;
     std::vector<CellPlan> cells;  // from left to right
     std::vector<BorderPlan> borders;
+    std::unique_ptr<const BandPlan> rest;  // what stands below its nested reports
 };
 
 struct GroupPlan {

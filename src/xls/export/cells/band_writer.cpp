@@ -79,19 +79,21 @@ void BandWriter::of_write_band(const BandPlan& band, int row) {
     }
     for (const BorderPlan& border : band.borders) painter_.rule(border.cells.moved_down(bottom_), border);
     bottom_ = end;
+    if (band.rest) of_write_band(*band.rest, row);
 }
 
 // Returns the last row of the longest.
 int BandWriter::write_nested(const std::vector<NestedPlan>& reports, int row) {
-    int end = bottom_;
+    if (reports.empty()) return bottom_;
+    std::vector<int> ends = {bottom_};  // of the longest among none, the first, the first two ...
     for (const NestedPlan& nested : reports) {
         if (nested.load) nested.load(row);
         BandWriter writer(*nested.report, worksheet_, painter_, written_,
-                          nested.startrow ? bottom_ + *nested.startrow : end);
+                          std::max(bottom_ + nested.startrow, ends[nested.follows]));
         writer.write_body();
-        end = std::max(end, writer.bottom());
+        ends.push_back(std::max(ends.back(), writer.bottom()));
     }
-    return end;
+    return ends.back();
 }
 
 void BandWriter::write_cell(const CellPlan& cell, int row) {

@@ -42,23 +42,10 @@ void find_grid_top(Inventory& inventory, const ExportOptions& options) {
     if (top > 0 && title) top = std::max(top, title->endrow + 1);
 }
 
-// A nested report begins one row clear of what is above it. One below another follows it directly.
-void place_nested_reports(BandTable& band) {
-    sort_by(band.nested, [](const ReportSlot& slot) { return std::pair(slot.y, slot.x); });
-    const ReportSlot* before = nullptr;
-    for (ReportSlot& slot : band.nested) {
-        if (!before || slot.y < before->y2()) {
-            slot.startrow = 1;
-            for (const Item& item : band.items)
-                if (item.y2() <= slot.y) slot.startrow = std::max(*slot.startrow, item.endrow + 1);
-        }
-        before = &slot;
-    }
-}
-
 }  // namespace
 
 void place_on_sheet(Inventory& inventory, const ExportOptions& options) {
+    cut_below_nested_reports(inventory.reports.front().bands);
     for (BandTable* band : inventory.all_bands()) of_normalise_lines(*band, inventory);
     of_columns(inventory);
     of_grid_lines(inventory);

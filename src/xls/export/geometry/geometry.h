@@ -9,6 +9,10 @@ namespace ledgerbox::xls {
 // Runs all the passes below. Throws Failure when the report needs more columns than a sheet has.
 void place_on_sheet(Inventory& inventory, const ExportOptions& options);
 
+// A nested report takes as many rows as it needs, so what stands below it becomes a band of its own: the next
+// one, with the same name.
+void cut_below_nested_reports(std::vector<BandTable>& bands);
+
 // Orders each line's ends, tells horizontal from vertical, and adds the box rows.
 void of_normalise_lines(BandTable& band, const Inventory& inventory);
 
@@ -28,6 +32,9 @@ void place_lines(BandTable& band, const Inventory& inventory);
 void settle_neighbours(BandTable& band, const Inventory& inventory);
 
 void of_row_heights(BandTable& band, const Inventory& inventory);
+
+// A nested report begins one row clear of the items above it, and directly under the reports above it.
+void place_nested_reports(BandTable& band);
 
 // Stretches the column headings to a common top and bottom, and returns their first row, or 0.
 int even_out_headings(BandTable& header, const QString& title_object);

@@ -122,7 +122,7 @@ void stretch_ruled_cells(std::span<const RuledCell> cells, const QString& band, 
 }
 
 bool is_in_main_report(const BandTable& band, const Inventory& inventory) {
-    return &band == named(inventory.reports.front().bands, band.name);
+    return first_of(inventory.reports.front().bands, [&](const BandTable& each) { return &each == &band; });
 }
 
 }  // namespace

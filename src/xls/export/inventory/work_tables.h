@@ -67,9 +67,9 @@ struct RuledLine : CellRange {
 // The object that holds a nested report.
 struct ReportSlot : Box {
     const ReportObject* source = nullptr;
-    size_t report = 0;  // in Inventory::reports
-    // The band row below which it is written. Without one it follows the nested report before it.
-    std::optional<int> startrow;
+    size_t report = 0;   // in Inventory::reports
+    int startrow = 1;    // the band row below which it is written
+    size_t follows = 0;  // and below this many of the band's nested reports, counted from the top
 };
 
 struct RowHeight {
