@@ -84,7 +84,7 @@ TEST_F(NavigationTest, WithoutItsRightEveryCommandIsRefusedInItsOwnWords) {
     }
 }
 
-TEST_F(NavigationTest, DISABLED_WithItsRightAloneEveryCommandOpensItsWindow) {
+TEST_F(NavigationTest, WithItsRightAloneEveryCommandOpensItsWindow) {
     add_worked_example();
     for (const Command& command : commands) {
         gstr_user = {};
