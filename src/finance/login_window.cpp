@@ -34,7 +34,7 @@ private:
         const QString entered = books::n_cst_password(SQLCA).of_transform_password(sle_2.text());
         const auto stored = books::find_operator(SQLCA, ddlb_2.text());
         if (!stored || stored->emppass != entered) {
-            sle_2.clear();
+            sle_2.setText({});  // clear() would count as typing, and the same text again as no change
             message_box("提示", "输入口令有误,不能进入系统!", Icon::Exclamation);
             sle_2.setFocus();
             return;

@@ -41,7 +41,7 @@ private:
         if (!write_sale_terms(*lines, row, types, gstr_find.party_name) && types == books::sale)
             lines->set_item(row, "spsj", books::goods_terms(SQLCA, goods->spmc).spsj1);
         lines->set_item(row, "xssl", types == books::sale ? 1 : -1);
-        sle_1.clear();
+        sle_1.setText({});
         sle_1.setFocus();
     }
 
