@@ -1,3 +1,5 @@
+#include <QKeyEvent>
+
 #include "books/catalogues/barcodes.h"
 #include "books/catalogues/upkeep.h"
 #include "books/names.h"
@@ -27,6 +29,13 @@ private:
         apply_hide_cost();
         dw_1.set_choices("spmc", {books::dw_ware_stock_spmc(SQLCA)});
         dw_1.retrieve(SQLCA);
+    }
+
+    // Closing asks nothing here, so one Esc too many after the picker must not be taken for it.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Escape || !dw_1.has_changes() ||
+            ask("提示", "所做的修改尚未保存，是否放弃并关闭？", Icon::Exclamation))
+            Window::keyPressEvent(event);
     }
 
     void append_row() {

@@ -36,7 +36,9 @@ TEST_F(BarcodesTest, PartOfANameOpensThePickerAndTheScanFollowsThePick) {
     click("w_spmc_modify.cb_1");
     type("伞\n");
     ASSERT_TRUE(is_open("w_ware_stock_spmc_find"));
-    type("\n777");
+    type("\n777\t");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(said(), lines("所做的修改尚未保存，是否放弃并关闭？"));
     click("w_spmc_modify.cb_3");
     EXPECT_EQ(barcodes().last(), "4|777|雨伞|002|日杂|20");
 }
