@@ -79,7 +79,7 @@ private:
             add("cb_11", "选售价(&J)", "price", [this] { commands_.choose_sale_price(); });
             if (!hides_cost()) add("cb_12", "选成本(&O)", "purchase", [this] { commands_.choose_cost(); });
         } else if (types_ == books::supplier_return) {
-            add("cb_12", "选进价(&J)", "price", [this] { commands_.choose_cost(); });
+            if (!hides_cost()) add("cb_12", "选进价(&J)", "price", [this] { commands_.choose_cost(); });
         } else {
             add("cb_13", "登记条码(&T)", "barcode", [this] { commands_.edit_barcodes(); });
         }

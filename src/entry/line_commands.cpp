@@ -91,10 +91,21 @@ void LineCommands::pick_barcode() {
          });
 }
 
-void LineCommands::choose_figure(const QString& picker) {
+void LineCommands::choose_sale_price() {
+    choose_figure("w_commod_lsjchoose", [this] { lines_.offer_average_cost(lines_.current_row()); });
+}
+
+void LineCommands::choose_cost() {
+    choose_figure("w_commod_cbjchoose", [] {});
+}
+
+void LineCommands::choose_figure(const QString& picker, const Handler& chosen) {
     const int row = lines_.current_row();
     if (lines_.is_blank(row)) return refuse(row, "spmc", "请先把光标移到有商品的一行!");
-    pick(picker, lines_.item(row, "spmc").text(), lines_.figures().price, [this] { just_picked_ = 0; });
+    pick(picker, lines_.item(row, "spmc").text(), lines_.figures().price, [this, chosen] {
+        just_picked_ = 0;
+        chosen();
+    });
 }
 
 void LineCommands::scan(const QString& khmc) {
@@ -110,6 +121,7 @@ void LineCommands::scan(const QString& khmc) {
 }
 
 void LineCommands::edit_barcodes() {
+    if (!require_right(Right::barcode_right, "提示")) return;
     const Row line = lines_.current();
     const auto namesakes = books::goods_named(SQLCA, line.text("spmc"));
     if (namesakes.empty()) return refuse(line.index(), "spmc", "请先把光标移到商品目录中已有的商品上!");

@@ -14,8 +14,8 @@ public:
 
     void pick_goods();
     void pick_barcode();
-    void choose_sale_price() { choose_figure("w_commod_lsjchoose"); }
-    void choose_cost() { choose_figure("w_commod_cbjchoose"); }
+    void choose_sale_price();
+    void choose_cost();
     void scan(const QString& khmc);
     void edit_barcodes();
     void insert_line();
@@ -26,7 +26,7 @@ private:
     void enter_goods(int row);
     void enter_barcode(int row);
     void go_to_line_after(int row);
-    void choose_figure(const QString& picker);
+    void choose_figure(const QString& picker, const Handler& chosen);
     void pick(const QString& picker, const QString& search_key, const QString& column, const Handler& taken);
     void refuse(int row, const QString& column, const QString& text);
 

@@ -119,6 +119,7 @@ void LineList::follow_edit(int row, const QString& column) {
     // Whichever sign is typed, what comes back is a return.
     if (column == figures_.quantity && types_ == books::customer_return && typed.number() > 0)
         set_item(row, column, -typed.number());
+    if (column == figures_.price) offer_average_cost(row);
     end_with_blank_line();
 }
 
@@ -164,11 +165,14 @@ void LineList::fill_line(int row, const books::PickedGoods& goods) {
 }
 
 void LineList::offer_usual_terms(int row) {
-    const Value spmc = item(row, "spmc");
     if (item(row, "spsj").number() == 0)
-        set_item(row, "spsj", books::goods_terms(SQLCA, spmc).spsj1.number());
-    if (item(row, "xscb").number() == 0)
-        set_item(row, "xscb", signed_figure(books::f_cost_price(SQLCA, spmc).value_or(0)));
+        set_item(row, "spsj", books::goods_terms(SQLCA, item(row, "spmc")).spsj1.number());
+    offer_average_cost(row);
+}
+
+void LineList::offer_average_cost(int row) {
+    if (types_ == books::customer_return && item(row, "xscb").number() == 0)
+        set_item(row, "xscb", -books::f_cost_price(SQLCA, item(row, "spmc")).value_or(0));
 }
 
 void LineList::round_off(int row) {

@@ -34,6 +34,9 @@ public:
     void round_off(int row);
     // Goods that the party never bought get the catalogue's price, and on a return the average cost.
     void offer_usual_terms(int row);
+    // For a return that is being priced and has no cost: goods that come back free would understate
+    // the profit, and thin out the average cost of the stock.
+    void offer_average_cost(int row);
 
 private:
     void changed(Change change, int row, int column) override;

@@ -51,6 +51,44 @@ TEST_F(GoodsWindowTest, ASavedSaleIsChangedOnlyWithTheRightToModify) {
     EXPECT_EQ(heading_of(first_sale), "销售|2024-03-15 12:00:00|甲|系统管理员|40.0|40.0");
 }
 
+TEST_F(GoodsWindowTest, ALineIsNoWayRoundTheBarcodeRightOrTheHiddenCosts) {
+    gstr_user.set(Right::barcode_right, false);
+    gstr_user.set(Right::hide_cost, true);
+    open("w_ware_stock");
+    type("丙\n茶杯\n");
+    click("w_ware_stock.cb_13");
+    EXPECT_EQ(said(), lines("您没有条形码操作权限!"));
+    EXPECT_FALSE(is_open("w_sptm_temp"));
+    for (const char* name : {"w_ware_sales", "w_ware_sales_reback", "w_ware_stock_reback"})
+        EXPECT_FALSE(open(name).control<QPushButton>("cb_12")) << name;
+}
+
+TEST_F(GoodsWindowTest, GoodsThatThePartyNeverBoughtComeBackAtTheAverageCost) {
+    open("w_ware_sales_reback");
+    type("乙\n茶\n\n2\t9\n伞\n\n");
+    click("w_ware_sales_reback.cb_11");
+    click("w_commod_lsjchoose.cb_1");
+    click("w_ware_sales_reback.cb_10");
+    type("6903\n");
+    press(Qt::Key_Escape);
+    fill_in_cell("w_ware_sales_reback.dw_1", 3, "spsj", "2");
+    save();
+    EXPECT_EQ(lines_of("XT00000001"),
+              lines("茶杯|001|个|仓库|2.0|9.0|3.4091", "雨伞|002|把|仓库|1.0|30.0|20.0",
+                    "毛巾|003|条|仓库|1.0|2.0|0.333"));
+}
+
+TEST_F(GoodsWindowTest, GoodsThatOnlyABarcodeStillKnowsMustBeScanned) {
+    SQLCA.execute("DELETE FROM goods WHERE spmc = '雨伞'");
+    open(sales);
+    type("甲\n雨伞\t1\t30");
+    save();
+    EXPECT_EQ(said(), lines("第 1 行的“商品名称”有误：商品目录中没有“雨伞”!"));
+    type("6902\n");
+    save();
+    EXPECT_EQ(lines_of(first_sale), lines("雨伞|002|把|仓库|1.0|30.0|20.0"));
+}
+
 TEST_F(GoodsWindowTest, LinesComeAndGoAndThePaymentFollowsUntilItIsTyped) {
     open(sales);
     type("甲\n茶杯\n2\n\n雨伞\n\n\n");
@@ -92,6 +130,8 @@ TEST_F(GoodsWindowTest, BadInputIsNamedAndKeptAndGetsTheCursor) {
         {"甲\n茶杯\n-1", "第 1 行的“数量”必须大于零!", "1 xssl"},
         {"甲\n茶杯\n三", "“数量”必须是数字!", "1 xssl"},
         {"甲\n茶杯\n69012345", "第 1 行的“数量”的数值太大!", "1 xssl"},
+        {"甲\n茶杯\n9999999999\n9999999999", "第 1 行的“数量”的数值太大!", "1 xssl"},
+        {"甲\n茶杯\n99999999999", "“数量”的数值太大!", "1 xssl"},
         {"甲\n茶杯\n999999\n999999", "第 1 行的“数量”使合计金额太大!", "1 xssl"},
         {"甲\n茶杯\n1\n-2\n", "第 1 行的“单价”不能为负数!", "1 spsj"},
         {"甲\n茶杯\n\n\n\n-1", "“实收金额”不能为负数!", "sle_3"},

@@ -19,17 +19,18 @@ std::optional<Fault> size_fault(Field field, Decimal figure, Decimal largest, bo
     return std::nullopt;
 }
 
-bool is_known_goods(Transaction& db, const QString& spmc, const Document& stored) {
+// A name that only a barcode bears counts if the line has that barcode: the name alone brings no cost.
+bool is_known_goods(Transaction& db, const Line& line, const Document& stored) {
     return db.count(
                "SELECT EXISTS (SELECT 1 FROM goods WHERE spmc = ?1)"
-               " OR EXISTS (SELECT 1 FROM goods_barcode WHERE spmc = ?1)",
-               {spmc}) > 0 ||
-           std::ranges::find(stored.lines, spmc, &Line::spmc) != stored.lines.end();
+               " OR EXISTS (SELECT 1 FROM goods_barcode WHERE spmc = ?1 AND sptm = ?2)",
+               {line.spmc, line.sptm}) > 0 ||
+           std::ranges::find(stored.lines, line.spmc, &Line::spmc) != stored.lines.end();
 }
 
 std::optional<Fault> line_fault(Transaction& db, const Line& line, const Document& stored) {
     if (line.spmc.isEmpty()) return Fault{Field::Goods, empty};
-    if (!is_known_goods(db, line.spmc, stored))
+    if (!is_known_goods(db, line, stored))
         return Fault{Field::Goods, "有误：商品目录中没有“" + line.spmc + "”!"};
     if (auto fault = size_fault(Field::Quantity, line.quantity, largest_quantity, false)) return fault;
     return size_fault(Field::Price, line.price, largest_price, true);

@@ -12,8 +12,8 @@
 namespace ledgerbox {
 namespace {
 
-// Far beyond any shop's figures, and small enough that sums of them still fit the books.
-constexpr Decimal largest_number = 99'999'999'999;
+// Far beyond any shop's figures, and small enough that the product of two is still a Decimal.
+constexpr Decimal largest_number = 9'999'999'999;
 
 class ChoicePopup : public QListWidget {
 public:
