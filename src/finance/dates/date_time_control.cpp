@@ -111,7 +111,7 @@ bool nvo_comctl_datetime::of_set_calendar_color(int part, int color) {
     QWidget* calendar = calendar_with(part);
     if (!calendar) return false;
     // Under a style sheet a palette does not reach a widget's children by itself.
-    for (QWidget* widget : calendar->findChildren<QWidget*>() << calendar) {
+    for (QWidget* widget : calendar->findChildren<QWidget*>() + QWidgetList{calendar}) {
         QPalette palette = widget->palette();
         palette.setColor(calendar_roles[part], QRgb(color));
         if (part == TrailingText) palette.setColor(QPalette::Disabled, QPalette::Text, QRgb(color));
