@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "xls/writer/bytes/arena.h"
+
 namespace ledgerbox::xls {
 
 // A chained hash table from a QString or a QByteArray to a number. An entry stays where it is until removed.
@@ -112,7 +114,8 @@ private:
     static Link unlink(Link& link) { return std::exchange(link, link->next); }
     static void push(Link& head, Link entry) { entry->next = std::exchange(head, entry); }
 
-    std::deque<Entry> entries_;
+    Arena arena_;
+    std::pmr::deque<Entry> entries_{&arena_};
     Link spare_ = nullptr;  // removed entries, to be used again
     std::vector<Link> buckets_ = std::vector<Link>(16);
     qsizetype count_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ public:
 private:
     void of_new_chunk();
 
-    std::vector<std::string> chunks_;
+    using Chunk = std::pmr::string;
+
+    std::vector<Chunk> chunks_;
     qint64 size_ = 0;
 };
 

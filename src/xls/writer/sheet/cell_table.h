@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "xls/writer/bytes/arena.h"
 #include "xls/writer/n_xls_cell.h"
 #include "xls/writer/range.h"
 
@@ -27,7 +28,7 @@ private:
         using n_xls_cell::n_xls_cell;
         bool filled = false;  // it has become part of another cell's span
     };
-    using n_xls_row = std::vector<Slot*>;
+    using n_xls_row = std::pmr::vector<Slot*>;
 
     Slot& slot(int row, int col);
     Slot* find_slot(int row, int col);
@@ -36,8 +37,9 @@ private:
     void fill(const Range& area, SharedFormat format);
 
     SharedFormat default_format_;
-    std::deque<Slot> slots_;
-    std::vector<n_xls_row> rows_;
+    Arena arena_;
+    std::pmr::deque<Slot> slots_{&arena_};
+    std::pmr::vector<n_xls_row> rows_{&arena_};
 };
 
 }  // namespace ledgerbox::xls
