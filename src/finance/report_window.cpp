@@ -29,7 +29,10 @@ Period ReportWindow::period_for(DataStore& list) const {
 }
 
 QPushButton& ReportWindow::add_query_button(const QString& name, Handler query, const QString& text) {
-    QPushButton& button = primary(make_button(name, text, "query", std::move(query)));
+    QPushButton& button = primary(make_button(name, text, "query", [this, query = std::move(query)] {
+        query();
+        shown().setFocus();
+    }));
     add_criterion({}, button);
     new QShortcut(Qt::Key_F5, this, [&button] { button.click(); });
     return button;

@@ -21,7 +21,7 @@ protected:
     // The same, and it becomes the period that the list's pages are headed with.
     Period period_for(DataStore& list) const;
 
-    // The button that ends the criteria. F5 presses it too.
+    // The button that ends the criteria. F5 presses it too. It leaves the keyboard in the view shown.
     QPushButton& add_query_button(const QString& name, Handler query, const QString& text = "查询(&Q)");
     // Lists share the body in proportion to `stretch`; a hidden one takes no room.
     DataWindow& add_list(const QString& name, ListDefinition definition, int stretch = 1);

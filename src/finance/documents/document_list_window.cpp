@@ -15,7 +15,7 @@ DocumentListWindow::DocumentListWindow(const QString& name, const DocumentListTe
       terms_(terms),
       kind_(books::kind(terms.types)),
       ddlb_1(make<DropDown>("ddlb_1", DropDown::Kind::Filter)),
-      dw_1(add_list("dw_1", books::documents_of_kind(kind_), 4)),
+      dw_1(add_view("dw_1", books::documents_of_kind(kind_), 4)),
       dw_2(add_list("dw_2", is_sales_side(kind_.types) ? books::sale_lines() : books::purchase_lines(), 3)) {
     add_period();
     add_criterion(books::party_flag(kind_), ddlb_1);

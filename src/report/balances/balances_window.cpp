@@ -29,6 +29,10 @@ ListDefinition balance_list(const Side& side) {
     };
 }
 
+void wf_offset_balances(std::vector<books::Balance>& balances) {
+    for (books::Balance& each : balances) each.own -= each.other;
+}
+
 class BalancesWindow : public ReportWindow {
 public:
     BalancesWindow(const QString& name, const Side& side) : ReportWindow(name, side.title), side_(side) {
@@ -68,14 +72,14 @@ private:
 
     void show_balances(Period period, const QString& meaning) {
         compute([&] {
-            const auto balances = books::balances(SQLCA, side_.account, period, ddlb_1.text());
+            auto balances = books::balances(SQLCA, side_.account, period, ddlb_1.text());
             const bool offset = ask("", side_.offset_question, Icon::Exclamation);
+            if (offset) wf_offset_balances(balances);
             dw_1.set_text(period_text, "统计范围：" + meaning);
             show_operator(dw_1, ddlb_1.text());
             dw_1.set_text(offset_text, offset ? side_.offset_remark : QString());
             dw_1.fill([&](const auto& add) {
-                for (const books::Balance& each : balances)
-                    add({each.khmc, offset ? each.own - each.other : each.own});
+                for (const books::Balance& each : balances) add({each.khmc, each.own});
             });
         });
     }

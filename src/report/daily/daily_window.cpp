@@ -24,10 +24,7 @@ public:
         add_hint("st_1", report.hint).blink();
 
         if (!report.profit_column.isEmpty()) dw_1.set_visible(report.profit_column, !hides_cost());
-        // Always afresh, so that even the same day comes up with its present rows and no filter.
-        dw_1.on_double_click([day_window = report.day_window](Row row) {
-            if (row) reopen_window(day_window, row.text("rq"));
-        });
+        dw_1.on_double_click([window = report.day_window](Row day) { wf_open_day_detail(window, day); });
     }
 
 private:
@@ -36,7 +33,11 @@ private:
             const Period days = period_for(dw_1);
             dw_1.retrieve(SQLCA, {days.start, days.end});
         });
-        dw_1.setFocus();
+    }
+
+    // Always afresh, so that even the same day comes up with its present rows and no filter.
+    static void wf_open_day_detail(const QString& day_window, Row day) {
+        if (day) reopen_window(day_window, day.text("rq"));
     }
 
     DataWindow& dw_1;

@@ -104,10 +104,10 @@ TEST_F(DocumentListTest, TheLinesFollowTheChosenRowByMouseAndKeys) {
 TEST_F(DocumentListTest, HintsChangeWithTheFocus) {
     query_year(sales);
     EXPECT_EQ(control<QLabel>(at("st_4")).text(), "  按客户名称查询销售单据。");
-    query_year(purchases);
+    open(purchases);
     const QString focus_hint = "  双击选中行可编辑修改单据。";
-    EXPECT_NE(control<QLabel>(at("st_4")).text(), focus_hint);
-    click_cell(at("dw_1"), 1);
+    EXPECT_NE(control<QLabel>(purchases + ".st_4").text(), focus_hint);
+    query_year(purchases);  // which leaves the keyboard in the list
     EXPECT_EQ(control<QLabel>(at("st_4")).text(), focus_hint);
 }
 

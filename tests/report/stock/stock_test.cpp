@@ -130,6 +130,7 @@ TEST_F(StockTest, EveryStockListDrillsDownToTheRecordsOfItsRow) {
     post(books::purchase, 0,
          {{.spmc = "茶杯", .spbh = "001", .spys = "白", .mdmc = "门市", .quantity = 1, .price = 7}});
     query(overview);
+    EXPECT_TRUE(list(overview + ".dw_1").isAncestorOf(QApplication::focusWidget()));
     double_click_cell(overview + ".dw_1", 0);
     EXPECT_FALSE(is_open(records));
     drill_down(overview + ".dw_1", "spmc = '茶杯'");
