@@ -5,12 +5,22 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 
 #include "finance/settings.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/window.h"
 
 namespace ledgerbox {
 namespace {
+
+void rule_lightly(QTextTable& table) {
+    QTextTableFormat format = table.format();
+    format.setBorderCollapse(true);
+    format.setBorderBrush(colors::rule);
+    format.setCellPadding(5);
+    table.setFormat(format);
+}
 
 class HelpWindow : public Window {
 public:
@@ -46,7 +56,10 @@ private:
                 chapters_.push_back(block);
                 lb_1.addItem(block.text());
             }
-            QTextCursor(block).setBlockFormat(format);
+            if (QTextTable* table = QTextCursor(block).currentTable())
+                rule_lightly(*table);
+            else
+                QTextCursor(block).setBlockFormat(format);
         }
     }
 

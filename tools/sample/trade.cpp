@@ -62,7 +62,7 @@ books::Document Shop::sale(const QString& types, int lines) {
         line.unit_cost = books::f_cost_price(db_, line.spmc).value();
         line.price = goods.sale_price;
         // Now and then something leaves from the wrong place, as it does in a real shop.
-        if (pick(200) == 0) line.mdmc = "门市";
+        if (pick(2000) == 0) line.mdmc = "门市";
         goods.on_hand += books::kind(types).stock * line.quantity;
         if (goods.on_hand < 12 && !std::exchange(goods.reordered, true)) to_reorder_.push_back(index);
     }
