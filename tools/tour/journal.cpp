@@ -27,6 +27,9 @@ void time_deletion(Tour& tour, const QString& path) {
 const Stop journal("journal", [](Tour& tour) {
     tour.open(journal_window);
     query_view(tour, "按单据日期显示", "dw_1", {});
+    tour.time(journal_window + ".dw_1.100_pages_down", [] {
+        for (int page = 0; page < 100; ++page) driver::press(Qt::Key_PageDown);
+    });
     time_deletion(tour, journal_window + ".dw_1");
 
     query_view(tour, "按客户名称显示", "dw_2", "parties");
