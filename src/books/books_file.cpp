@@ -6,6 +6,7 @@
 #include "books/operators.h"
 #include "books/password.h"
 #include "platform/database/database_file.h"
+#include "platform/database/stray_journal.h"
 
 namespace ledgerbox::books {
 namespace {
@@ -75,6 +76,7 @@ void create_books(const QString& path, const Credentials& credentials,
 }
 
 void open_books(Transaction& db, const QString& path, const Credentials& credentials) {
+    set_aside_stray_journal(path);
     db.connect(path);
     auto disconnect = qScopeGuard([&] { db.disconnect(); });
     check(db, credentials);
