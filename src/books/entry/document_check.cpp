@@ -8,6 +8,7 @@ namespace {
 // Low enough to catch a barcode that was scanned into a figure.
 constexpr Decimal largest_quantity = 9'999'999;
 constexpr Decimal largest_price = 9'999'999;
+// Of one document. It takes ninety thousand such to overflow the 64 bits of a sum in SQL.
 constexpr Decimal largest_amount = 9'999'999'999;
 
 constexpr auto empty = "不能为空!";
@@ -40,14 +41,17 @@ std::optional<Fault> lines_fault(Transaction& db, const Document& entered, const
     // Emptying the opening stock is how it is taken back.
     if (entered.lines.empty() && (entered.types != opening_stock || stored.lines.empty()))
         return Fault{Field::Goods, "不能为空：请至少输入一行商品!"};
+    const bool is_sales_side = kind(entered.types).side == Account::Receivable;
     int number = 0;
-    Decimal total;
+    Decimal total, total_cost;
     for (const Line& line : entered.lines) {
         ++number;
         if (const auto fault = line_fault(db, line, stored))
             return Fault{fault->field, fault->complaint, number};
         if ((total += line.amount()) > largest_amount)
             return Fault{Field::Quantity, "使合计金额太大!", number};
+        if (is_sales_side && (total_cost += line.quantity * line.unit_cost) > largest_amount)
+            return Fault{Field::Quantity, "使合计成本太大!", number};
     }
     return std::nullopt;
 }

@@ -6,14 +6,12 @@
 #include <QScreen>
 
 #include "platform/ui/data_window.h"
+#include "platform/ui/input_limits.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
 
 namespace ledgerbox {
 namespace {
-
-// Far beyond any shop's figures, and small enough that the product of two is still a Decimal.
-constexpr Decimal largest_number = 9'999'999'999;
 
 class ChoicePopup : public QListWidget {
 public:
@@ -63,6 +61,7 @@ Qt::Alignment to_qt(Alignment alignment) {
 
 CellEditor::CellEditor(DataWindow& list, QWidget* parent)
     : QLineEdit(parent), list_(list), drop_down_(new QAction(icon("down", colors::muted), {}, this)) {
+    setMaxLength(longest_typed_text);
     connect(drop_down_, &QAction::triggered, this, [this] { show_choices(); });
 }
 
@@ -100,7 +99,7 @@ CellEditor::Typed CellEditor::typed_value() const {
     const auto value = Value(text()).converted(numeric ? Type::Number : column.type);
     if (!value) return refuse(numeric ? "必须是数字!" : "不是有效的日期或时间!");
     if (!numeric) return {*value};
-    if (value->number().abs() > largest_number) return refuse("的数值太大!");
+    if (value->number().abs() > largest_typed_number) return refuse("的数值太大!");
     return {value->number().rounded(column.type == Type::Number ? Decimal::stored_places : 0)};
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QTimer>
 
+#include "platform/ui/input_limits.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/theme.h"
 
@@ -35,6 +36,7 @@ bool is_enter(const QKeyEvent& event) {
 }
 
 LineEdit::LineEdit() {
+    setMaxLength(longest_typed_text);
     // A text that the program sets is no change of the operator's.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!isModified()) settled_text_ = text();
@@ -71,6 +73,7 @@ DropDown::DropDown(Kind kind) {
     setMaxVisibleItems(16);
     if (kind == Kind::Choice) return;
     setEditable(true);
+    lineEdit()->setMaxLength(longest_typed_text);
     setInsertPolicy(NoInsert);
     // Completing behind the operator's back would turn a new name into an old one that begins alike.
     setCompleter(nullptr);

@@ -49,10 +49,11 @@ void DataWindow::changed(Change change, int row, int column) {
 }
 
 void DataWindow::show_texts() {
+    constexpr int widest_text = 900;  // so that no name can crowd out the rows
     QStringList shown;
     for (const TextObject& object : definition().texts)
         if (is_visible(object.name) && !text(object.name).isEmpty())
-            shown += object.label + text(object.name);
+            shown += object.label + fontMetrics().elidedText(text(object.name), Qt::ElideRight, widest_text);
     texts_->setText(shown.join("　　"));
     texts_->setHidden(shown.isEmpty());
 }

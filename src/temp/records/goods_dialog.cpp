@@ -3,6 +3,7 @@
 #include "books/names.h"
 #include "finance/catalogues/barcode_entry.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/input_limits.h"
 #include "temp/records/record_dialog.h"
 
 namespace ledgerbox {
@@ -126,6 +127,18 @@ private:
         return Decimal::parse(edit(figure).text()).value_or(0).rounded(Decimal::stored_places);
     }
 
+    // Otherwise the operator has been told what is wrong, and the cursor is there.
+    bool accept_input() {
+        for (const Figure& figure : figures) {
+            if (entered(figure).abs() <= largest_typed_number) continue;
+            message_box("提示", QString("“%1”的数值太大!").arg(figure.caption), Icon::Exclamation);
+            edit(figure).setFocus();
+            edit(figure).selectAll();
+            return false;
+        }
+        return dw_1.accept_text();
+    }
+
     books::GoodsCopy entered_goods() const {
         return {ddlb_3.text(), sle_7.text(),  ddlb_5.text(),          sle_9.text(),
                 sle_8.text(),  ddlb_1.text(), entered(purchase_price)};
@@ -137,13 +150,13 @@ private:
     }
 
     void add_record() override {
-        if (!dw_1.accept_text() || !is_new_name_free()) return;
+        if (!accept_input() || !is_new_name_free()) return;
         save([this](DataWindow& goods) { store(goods, goods.insert_row()); });
     }
 
     void modify_record() override {
         const bool renamed = !old_name_.is_null() && old_name_ != ddlb_3.text();
-        if (!dw_1.accept_text() || (renamed && !is_new_name_free())) return;
+        if (!accept_input() || (renamed && !is_new_name_free())) return;
         const QString question = renamed ? "商品名称被修改，是否同时更新往来账务单据中的商品信息?"
                                          : "如果修改了商品信息请选择下列更新方式：";
         const bool in_documents =
