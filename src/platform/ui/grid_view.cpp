@@ -102,9 +102,9 @@ GridView::GridView(DataWindow& list, QVBoxLayout& stack)
 }
 
 void GridView::columns_changed() {
+    wanted_widths_.clear();  // first, since reloading can resize the view, which fits the columns
     model_->reload();
     // Columns are as wide as they were defined, or as their heading, their total and some of their rows need.
-    wanted_widths_.clear();
     bool has_totals = false;
     for (int section = 0; section < model_->columnCount(); ++section) {
         const Column& column = list_.columns()[model_->column_at(section)];
