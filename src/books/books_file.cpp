@@ -45,17 +45,23 @@ void seed(Transaction& db, const Credentials& credentials) {
     ensure_administrator(db);
 }
 
+// Small books are read through. That would hold up each start of large ones, so there the first row of
+// each table has to do; deeper damage is reported by the statement that meets it, and by every backup.
+void look_for_damage(Transaction& db) {
+    constexpr qint64 largest_read_through = 24 << 20;
+    if (QFile(db.path()).size() <= largest_read_through) return check_pages(db);
+    for (const QString& table : db.texts("SELECT name FROM sqlite_schema WHERE type = 'table'"))
+        db.query(
+              QString("SELECT * FROM \"%1\" LIMIT 1").arg(QString(table).replace(u'"', "\"\"")).toStdString())
+            .next();
+}
+
 void check(Transaction& db, const Credentials& credentials) {
     if (db.count("PRAGMA application_id") != application_id)
         throw DatabaseError("这个文件不是本程序的账套。");
     if (db.count("PRAGMA user_version") > schema_version)
         throw DatabaseError("账套来自更新版本的程序，请先升级程序。");
-    // Reading every page would hold up each start. The first row of each table shows most damage;
-    // what lies deeper is reported by the statement that meets it, and by the check of every backup.
-    for (const QString& table : db.texts("SELECT name FROM sqlite_schema WHERE type = 'table'"))
-        db.query(
-              QString("SELECT * FROM \"%1\" LIMIT 1").arg(QString(table).replace(u'"', "\"\"")).toStdString())
-            .next();
+    look_for_damage(db);
     const QString access = db.value(Type::Text, "SELECT access FROM books_info").text();
     if (!access.isEmpty() && access != access_key(db, credentials))
         throw DatabaseError("数据库用户名或口令不正确。");

@@ -72,9 +72,13 @@ TEST_F(StartUpTest, DamagedBooksAreKeptBesideTheBackupWhichRestoresThem) {
     offer_backup();
     EXPECT_TRUE(desk.messages.back().detail.contains(settings.backup_file));
     said();
+    const qint64 index_page =
+        SQLCA.count("SELECT rootpage - 1 FROM sqlite_schema WHERE name = 'goods_by_name'");
     SQLCA.disconnect();
 
-    const QByteArray damaged = contents(settings.books_file).left(20'000);
+    // One page of an index, which no first look at the tables would meet.
+    const QByteArray damaged =
+        contents(settings.books_file).replace(index_page * 4096, 16, QByteArray(16, 0));
     write(settings.books_file, damaged);
     EXPECT_FALSE(starts());
     EXPECT_EQ(contents(QFileInfo(settings.backup_file).dir().filePath("ledgerbox-20240315-120000.db")),

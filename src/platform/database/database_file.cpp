@@ -48,6 +48,11 @@ void write_database(const QString& path, const std::function<void(Transaction&)>
     sync_to_disk(folder);
 }
 
+void check_pages(Transaction& db) {
+    const QString verdict = db.value(Type::Text, "PRAGMA quick_check(1)").text();
+    if (verdict != "ok") throw DatabaseError("账套文件已损坏。\n" + verdict);
+}
+
 void back_up(Transaction& source, const QString& path) {
     if (QFileInfo(path) == QFileInfo(source.path())) throw Failure("备份文件不能就是账套文件本身。");
     write_database(path, [&](Transaction& copy) {
@@ -56,8 +61,7 @@ void back_up(Transaction& source, const QString& path) {
         const int result = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
         if (result != SQLITE_DONE) copy.throw_last_error();
-        const QString verdict = copy.value(Type::Text, "PRAGMA quick_check(1)").text();
-        if (verdict != "ok") throw DatabaseError("副本未通过检查，账套可能已损坏。\n" + verdict);
+        check_pages(copy);
     });
 }
 
