@@ -46,6 +46,7 @@ TEST_F(StartUpTest, OnlyTheFirstStartMakesBooks) {
 
     change_books("PRAGMA user_version = 2");
     EXPECT_FALSE(starts());
+    EXPECT_EQ(contents(settings.backup_file), contents(settings.books_file));  // there was no backup yet
     write(settings.books_file, "");
     change_books("CREATE TABLE foreign_data (x)");
     EXPECT_FALSE(starts());

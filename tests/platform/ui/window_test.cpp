@@ -54,6 +54,19 @@ TEST_F(WindowTest, ANewSubjectReplacesTheOpenWindowOnlyIfItAgrees) {
     EXPECT_TRUE(open_windows().empty());
 }
 
+TEST_F(WindowTest, CentringTruncatesTowardZeroAndNeverShrinks) {
+    QWidget window(nullptr, Qt::Window);
+    const QRect screen = window.screen()->geometry();
+    // How much smaller than the screen the window is, and where its edge then lies.
+    const std::pair<int, int> cases[] = {{600, 300}, {599, 299}, {0, 0}, {-201, -100}};
+    for (const auto& [spare, edge] : cases) {
+        window.resize(screen.width() - spare, screen.height() - spare);
+        f_windowcenter(window);
+        EXPECT_EQ(window.pos() - screen.topLeft(), QPoint(edge, edge)) << spare;
+        EXPECT_EQ(window.size(), screen.size() - QSize(spare, spare));
+    }
+}
+
 TEST_F(WindowTest, ModifiedFiresOncePerChangeAndKnowsEnter) {
     open("w_note");
     events.clear();
