@@ -71,7 +71,8 @@ void add_footer(Layout& layout, int width) {
                               .only_on_paper = true});
 }
 
-// A hidden column of a grid takes along whatever stands wholly above or below it.
+// A hidden column of a grid takes along the texts and fields that stand wholly above or below it. Lines stay:
+// the one at a column's edge also borders its neighbour.
 void drop_hidden_columns(Layout& layout, const DataStore& list) {
     const auto extent = [](const ReportObject& object) {
         const int end = object.x.constant + object.width.constant;
@@ -86,7 +87,8 @@ void drop_hidden_columns(Layout& layout, const DataStore& list) {
     }
     std::erase_if(layout.objects, [&](const ReportObject& object) {
         const auto own = extent(object);
-        return object.band != u"detail" && std::ranges::any_of(hidden, [&](auto column) {
+        return object.band != u"detail" && object.kind != Kind::Line &&
+               std::ranges::any_of(hidden, [&](auto column) {
                    return own.first >= column.first && own.second <= column.second;
                });
     });

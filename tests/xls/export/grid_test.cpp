@@ -109,12 +109,13 @@ TEST(Grid, AHiddenColumnTakesItsHeadingAlongButNotTheLines) {
                             field("detail", "b", {100, 0, 100, 20}),
                             with(field("detail", "c", {200, 0, 100, 20}), &Object::visible, false),
                             text("detail", "", {300, 0, 100, 20}, "sys_lastcol"),
-                            text("footer", "完", {100, 2, 100, 20}), line("footer", 0, 22, 300, 22)}});
+                            text("footer", "完", {100, 2, 100, 20}), line("footer", 0, 22, 300, 22),
+                            with(line("footer", 100, 0, 100, 22), &Object::pen, Pen::Dashed)}});
     list->set_visible("a", false);
     const ReadSheet sheet = exported(*list);
     EXPECT_THAT(rows_of(sheet), ElementsAre("乙", "2", "完"));
     EXPECT_EQ(sheet.columns.size(), 1u);
-    EXPECT_EQ(borders(sheet, 3, 1), "0001");
+    EXPECT_EQ(borders(sheet, 3, 1), "3001");
 }
 
 TEST(Crosstab, HeaderLevelsStackUnderTheTitle) {

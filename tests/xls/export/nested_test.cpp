@@ -96,5 +96,20 @@ TEST(NestedReport, GeometryIsWorkedOutOnItsOwnRows) {
                 ElementsAre("", "n|1"));
 }
 
+TEST(NestedReport, KeepsTheEmptySpaceBetweenItsOwnLines) {
+    const auto inner = report({integer_column("n", "n")}, {{1}},
+                              {.bands = {{"detail", 80}},
+                               .objects = {field("detail", "n", {0, 0, 100, 20}),
+                                           line("detail", 0, 22, 100, 22), line("detail", 0, 78, 100, 78)}});
+    const ReadSheet sheet =
+        exported(*report({text_column("bh", "单号")}, {{"A"}, {"B"}},
+                         {.bands = {{"detail", 20}, {"summary", 80}},
+                          .objects = {field("detail", "bh", {0, 0, 100, 20}),
+                                      nested("inner", "summary", {0, 0, 100, 80}, inner)}}));
+    EXPECT_THAT(rows_of(sheet), ElementsAre("A", "B", "", "1", ""));
+    EXPECT_NEAR(sheet.rows.at(2).size, 20 * 4 / 4.9, 0.25);
+    EXPECT_NEAR(sheet.rows.at(5).size, 56 * 4 / 4.9, 0.25);
+}
+
 }  // namespace
 }  // namespace ledgerbox::xls::test
