@@ -103,6 +103,14 @@ TEST_F(StockTest, StockIsValuedAtItsOwnNewestReceiptsUnlessItsKeyHasAGap) {
     drill_down(overview + ".dw_2", "sl = 10");
     EXPECT_EQ(list(records + ".dw_3").text("t_4"), "22.00");
 
+    // A receipt that lost its price still takes its share of the stock, at nothing.
+    SQLCA.execute("UPDATE document_line SET price = NULL WHERE line_types = '期初库存' AND spmc = '笔'");
+    query(overview, "按商品明细查询");
+    EXPECT_EQ(values(overview + ".dw_2").first(), "仓库|红|10|10");
+    drill_down(overview + ".dw_2", "sl = 10 and mdmc = '仓库'");
+    EXPECT_EQ(list(records + ".dw_3").text("t_4"), "10.00");
+    SQLCA.execute("UPDATE document_line SET price = 30000 WHERE line_types = '期初库存' AND spmc = '笔'");
+
     // Only the overview counts the warehouse as part of the key.
     SQLCA.execute("UPDATE document_line SET spys = '' WHERE spys = '蓝'");
     SQLCA.execute("UPDATE document_line SET mdmc = '' WHERE mdmc = '门市'");
