@@ -26,7 +26,7 @@ protected:
     static QString party_of(const QString& bh) { return books::load(SQLCA, bh)->khmc; }
 };
 
-TEST_F(PartyDialogTest, ANewRecordComesBackFieldForFieldAndShowsWhateverTheFilter) {
+TEST_F(PartyDialogTest, ANewRecordComesBackFieldForFieldIsFoundAndShowsWhateverTheFilter) {
     choose("w_gysml_modify.ddlb_1", "客户");
     click("w_gysml_modify.cb_5");
     type("丁\t地址\n老丁\n");
@@ -41,6 +41,9 @@ TEST_F(PartyDialogTest, ANewRecordComesBackFieldForFieldAndShowsWhateverTheFilte
     EXPECT_EQ(
         stored("SELECT flag, khmc, address, linkman, tel, fax, tax, bank, demo FROM party WHERE id > 4"),
         lines("供货商|丁|地址|老丁|电话|传真|税号|银行|老主顾"));
+    click("w_gysml_modify.cb_6");
+    type("'Ne\n");
+    EXPECT_EQ(directory().current().text("khmc"), "O'Neil");
 
     choose("w_gysml_modify.ddlb_1", "供货商");
     EXPECT_EQ(rows(directory(), {"khmc"}), lines("丙", "丁"));
@@ -48,7 +51,7 @@ TEST_F(PartyDialogTest, ANewRecordComesBackFieldForFieldAndShowsWhateverTheFilte
     EXPECT_TRUE(printed().contains("类别:供货商") && printed().contains("老主顾"));
 }
 
-TEST_F(PartyDialogTest, OnlyChoosingANameLoadsItsRecordAndATakenNameIsNotAdded) {
+TEST_F(PartyDialogTest, OnlyChoosingANameLoadsItsRecordAndATakenOrUncheckedNameIsNotAdded) {
     click("w_gysml_modify.cb_5");
     type("O'Neil\t");
     EXPECT_EQ(control<LineEdit>("w_khmc_temp.sle_3").text(), "");
@@ -57,6 +60,14 @@ TEST_F(PartyDialogTest, OnlyChoosingANameLoadsItsRecordAndATakenNameIsNotAdded) 
     EXPECT_EQ(control<DropDown>("w_khmc_temp.ddlb_1").text(), "客户");
     click("w_khmc_temp.cb_1");
     EXPECT_EQ(said(), lines("客户资料目录已经存在相同单位名称，请勿重复添加！"));
+    EXPECT_EQ(directory().row_count(), 4);
+
+    fill_in("w_khmc_temp.ddlb_2", "丁");
+    SQLCA.execute("ALTER TABLE party RENAME TO away");
+    click("w_khmc_temp.cb_1");
+    EXPECT_EQ(said(), lines("保存失败!"));
+    SQLCA.execute("ALTER TABLE away RENAME TO party");
+    EXPECT_TRUE(is_open("w_khmc_temp"));
     EXPECT_EQ(directory().row_count(), 4);
 }
 
