@@ -98,5 +98,26 @@ TEST(Runs, EndAtAGroupBandAndWithTheRows) {
                 ElementsAre("东|甲|1", "东|甲|2"));
 }
 
+TEST(Runs, GoOnOverTheOtherRowsOfADetailBandOfTwo) {
+    const Layout layout{
+        .kind = Layout::Kind::Grid,
+        .bands = {{"detail", 40}},
+        .objects = {field("detail", "je", {100, 0, 100, 20}),
+                    with(field("detail", "area", {0, 20, 100, 20}), &Object::suppresses_repeats, true)}};
+    const auto first_column = [](const ReadSheet& sheet) {
+        std::string drawn;
+        for (int row = 2; row <= 6; ++row) drawn += borders(sheet, row, 1) + ' ';
+        return drawn;
+    };
+    const ReadSheet changing =
+        exported(*report(columns, {{"东", "", 1}, {"东", "", 2}, {"西", "", 3}}, layout));
+    EXPECT_THAT(rows_of(changing), ElementsAre("|1", "东", "|2", "", "|3", "西"));
+    EXPECT_EQ(first_column(changing), "1110 1100 1101 1111 1111 ");
+    const ReadSheet repeating =
+        exported(*report(columns, {{"东", "", 1}, {"东", "", 2}, {"东", "", 3}}, layout));
+    EXPECT_THAT(rows_of(repeating), ElementsAre("|1", "东", "|2", "", "|3", ""));
+    EXPECT_EQ(first_column(repeating), "1110 1100 1100 1100 1101 ");
+}
+
 }  // namespace
 }  // namespace ledgerbox::xls::test

@@ -23,7 +23,7 @@ public:
           worksheet_(worksheet),
           painter_(painter),
           written_(written),
-          runs_(written.runs),
+          runs_(written.runs, worksheet),
           bottom_(top) {}
 
     // From the header to the summary.

@@ -11,8 +11,8 @@ bool Runs::repeats(const CellPlan& column, const CellRange& cells, const Value& 
         return false;
     }
     const bool same = run->value == value;
-    // With another object's cell in between, the value still repeats, but the block cannot go on.
-    if (same && cells.startrow == run->block.endrow + 1) {
+    // With another object's value in between, the value still repeats, but the block cannot go on.
+    if (same && is_free_below(run->block, cells)) {
         run->block.endrow = cells.endrow;
         return true;
     }
@@ -20,6 +20,15 @@ bool Runs::repeats(const CellPlan& column, const CellRange& cells, const Value& 
     *run = {&column, cells, value};
     if (!same) end_from(cells.startcol + 1);
     return same;
+}
+
+// The rows of a band that shows the column lower down, and the empty cells of the other rows of the detail
+// band, belong to the run.
+bool Runs::is_free_below(const CellRange& block, const CellRange& cells) {
+    for (int row = block.endrow + 1; row < cells.startrow; ++row)
+        if (const n_xls_cell* cell = worksheet_.of_find_cell(row, block.startcol); cell && !cell->is_blank())
+            return false;
+    return cells.startrow > block.endrow;
 }
 
 void Runs::end_from(int first_column) {
