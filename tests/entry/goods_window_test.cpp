@@ -35,6 +35,22 @@ TEST_F(GoodsWindowTest, AWholeSaleNeedsOnlyEnterAndIsSavedOnce) {
     EXPECT_EQ(heading_of("XS00000002"), "销售|2024-03-16 08:30:00|散客|系统管理员|2.5|2.5");
 }
 
+// A scanner's keys come faster than the window can paint: each burst must still make one whole line.
+TEST_F(GoodsWindowTest, EachBurstOfAScannerAddsOneLine) {
+    open(sales);
+    type("甲\n");
+    burst("6901\n6901\n6902\n");
+    click("w_ware_sales.cb_10");
+    burst("6902\n6901\n");
+    click("w_sptm_query.cb_1");
+    EXPECT_EQ(rows(list("w_ware_sales.dw_1"), {"spmc", "sptm", "xssl", "xsje"}),
+              lines("茶杯|6901|1|10", "茶杯|6901|1|10", "雨伞|6902|1|30", "雨伞|6902|1|30", "茶杯|6901|1|10",
+                    "|||"));
+    EXPECT_EQ(cursor_in(sales), "6 spmc");
+    EXPECT_EQ(paid(), "90.00");
+    EXPECT_EQ(said(), lines());
+}
+
 TEST_F(GoodsWindowTest, ASavedSaleIsChangedOnlyWithTheRightToModify) {
     open(sales);
     type("甲\n茶杯\n");

@@ -41,10 +41,23 @@ void use_mouse_on_cell(QTest::MouseAction action, const QString& path, int row, 
     use_mouse(action, *table->viewport(), table->visualRect(cell).topLeft() + QPoint(8, 8));
 }
 
-void send_key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+void send_key_unsettled(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
     if (!QApplication::focusWindow()) throw Failure("no window has the keyboard");
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWindow(), key, text, modifiers);
+}
+
+void send_key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    send_key_unsettled(key, text, modifiers);
     settle();
+}
+
+void send_text(const QString& text, void (*send)(Qt::Key, const QString&, Qt::KeyboardModifiers)) {
+    for (const char32_t character : text.toUcs4()) {
+        if (character == U'\n' || character == U'\t')
+            send(character == U'\n' ? Qt::Key_Return : Qt::Key_Tab, {}, {});
+        else
+            send(Qt::Key(QChar::toUpper(character)), QString::fromUcs4(&character, 1), {});
+    }
 }
 
 void type_over(const QString& text) {
@@ -120,13 +133,11 @@ void double_click_cell(const QString& list, int row, const QString& column) {
     use_mouse_on_cell(QTest::MouseDClick, list, row, column);
 }
 
-void type(const QString& text) {
-    for (const char32_t character : text.toUcs4()) {
-        if (character == U'\n' || character == U'\t')
-            press(character == U'\n' ? Qt::Key_Return : Qt::Key_Tab);
-        else
-            send_key(Qt::Key(QChar::toUpper(character)), QString::fromUcs4(&character, 1), {});
-    }
+void type(const QString& text) { send_text(text, send_key); }
+
+void burst(const QString& text) {
+    send_text(text, send_key_unsettled);
+    settle();
 }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

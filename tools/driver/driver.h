@@ -47,6 +47,8 @@ void double_click_cell(const QString& list, int row, const QString& column = {})
 
 // These go to whatever has the keyboard. In a text, "\n" is Enter and "\t" is Tab.
 void type(const QString& text);
+// Types as a barcode scanner does: nothing else, not even painting, runs between the keys.
+void burst(const QString& text);
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 // Types over the text of an edit, an editable drop-down or a cell.
