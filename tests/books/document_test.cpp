@@ -75,6 +75,9 @@ TEST_F(BooksTest, GoodsNumbersCountUpUntilTheyRunOut) {
     SQLCA.execute("UPDATE code_counter SET spbh = '0000000001'");
     make_fail("UPDATE ON code_counter");
     EXPECT_THROW(issue_goods_number(SQLCA), DatabaseError);
+    SQLCA.execute("DELETE FROM code_counter");
+    EXPECT_THROW(issue_goods_number(SQLCA), DatabaseError);
+    EXPECT_EQ(stored("SELECT count(*) FROM code_counter"), lines("0"));
 }
 
 }  // namespace

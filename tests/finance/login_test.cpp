@@ -27,6 +27,8 @@ TEST_F(LoginTest, AnEmptyPasswordGetsInWithANoteAndANullOneNever) {
     EXPECT_FALSE(logs_in("无", ""));
     EXPECT_FALSE(logs_in("O'Neil", "x"));
     EXPECT_EQ(control<LineEdit>("w_login.sle_2").text(), "");
+    type("\n");  // Enter presses OK only after a change
+    EXPECT_FALSE(is_open("w_main"));
     type("x\n");  // the same again is answered again
     EXPECT_TRUE(logs_in("O'Neil", ""));
     EXPECT_EQ(said(), lines(refused, refused, refused, "您尚未设置用户登录口令，请尽快设置！"));
