@@ -207,6 +207,52 @@ TEST(FreeForm, HeadingsCanBeEvenedOut) {
     EXPECT_EQ(borders(sheet, 1, 1) + borders(sheet, 2, 1) + borders(sheet, 5, 1), "000011111111");
 }
 
+// In native units, as the sheet's column widths are: a character is 30 of them, and a reader adds 0.72.
+std::vector<int> column_widths(const ReadSheet& sheet) {
+    std::vector<int> widths;
+    for (const auto& [col, column] : sheet.columns)
+        widths.push_back(int(std::lround((column.size - 0.72) * 30)));
+    return widths;
+}
+
+TEST(FreeForm, AnEdgeOpensAColumnBeyondTheToleranceOfTheLastOne) {
+    const auto at = [](const char* words, int x, int y, int width) {
+        return text("detail", words, {x, y, width, 20});
+    };
+    const auto sheet_of = [](std::vector<Object> objects) {
+        return exported(*report({integer_column("n", "n")}, {{1}},
+                                {.units = Units::Native, .bands = {{"detail", 100}}, .objects = objects}));
+    };
+    // 20 is within 30 of 0; 45 is not, and 100 is not within 30 of 45.
+    const ReadSheet loose =
+        sheet_of({at("a", 0, 0, 40), at("b", 20, 30, 40), at("c", 45, 60, 50), at("d", 100, 0, 60)});
+    EXPECT_THAT(column_widths(loose), ElementsAre(45, 55, 60));
+    EXPECT_THAT(rows_of(loose), ElementsAre("a||d", "b", "|c"));
+
+    // The inner lines of a table make its columns; what stands outside it keeps its own.
+    const ReadSheet ruled = sheet_of({at("外左", 10, 0, 80), at("内", 150, 0, 40), at("外右", 350, 0, 70),
+                                      line("detail", 100, 0, 100, 100), line("detail", 200, 0, 200, 100),
+                                      line("detail", 300, 0, 300, 100)});
+    EXPECT_THAT(column_widths(ruled), ElementsAre(90, 100, 100, 50, 70));
+    EXPECT_THAT(rows_of(ruled), ElementsAre("外左|内|||外右"));
+    EXPECT_EQ(borders(ruled, 1, 2) + borders(ruled, 1, 4) + borders(ruled, 1, 5), "100010000000");
+}
+
+TEST(FreeForm, ARowReachesDownToTheNextAndATallObjectSetsNoHeight) {
+    const ReadSheet sheet = exported(
+        *report({integer_column("n", "n")}, {{1}},
+                {.units = Units::Native,
+                 .bands = {{"detail", 200}},
+                 .objects = {text("detail", "A", {0, 10, 40, 20}), text("detail", "B", {50, 15, 40, 20}),
+                             text("detail", "G", {100, 60, 50, 100}), text("detail", "H", {0, 70, 60, 40}),
+                             text("detail", "J", {0, 130, 60, 40})}}));
+    EXPECT_THAT(rows_of(sheet), ElementsAre("A|B", "H||G", "J"));
+    EXPECT_THAT(merges_of(sheet), testing::Contains("C2:C3"));
+    std::vector<int> heights;
+    for (const auto& [row, line] : sheet.rows) heights.push_back(int(std::lround(line.size * 4.9)));
+    EXPECT_THAT(heights, ElementsAre(60, 70, 70));
+}
+
 TEST(FreeForm, AnEmptyLayoutGivesAnEmptySheet) { EXPECT_THAT(rows_of(exported(*balances({}))), IsEmpty()); }
 
 }  // namespace
