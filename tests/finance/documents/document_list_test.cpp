@@ -202,6 +202,12 @@ TEST_F(DocumentListTest, DeletingAsksFirstAndStockCashAndBalancesFollow) {
         click(at("cb_4"));
         EXPECT_EQ(numbers(), before);
         delete_current();
+        for (const Message& question : desk.messages) {
+            EXPECT_EQ(question.title, "");
+            EXPECT_EQ(question.icon, Icon::Exclamation);
+            EXPECT_EQ(question.buttons, Buttons::YesNo);
+            EXPECT_EQ(question.preselected, Answer::No);
+        }
         EXPECT_EQ(said(), lines(each.question, each.question));
         EXPECT_EQ(numbers(), before.mid(1));
         EXPECT_EQ(goods(), each.window == sales ? lines("毛巾") : lines());
@@ -210,6 +216,34 @@ TEST_F(DocumentListTest, DeletingAsksFirstAndStockCashAndBalancesFollow) {
                          " sum(payable_change) / 10000 FROM posting"),
                   lines(each.cash_receivable_payable));
     }
+}
+
+TEST_F(DocumentListTest, AChangeShowsAtTheNextQueryAndTheStockFollowsAtOnce) {
+    const struct {
+        QString window, modify_window, quantity, typed, listed, amount, cups;
+    } cases[] = {
+        {sales, "w_ware_sales_modify", "xssl", "6", "6", "60", "10"},
+        {purchases, "w_ware_stock_modify", "jhsl", "11", "11", "34", "11"},
+        {customer_returns, "w_ware_sales_reback_modify", "xssl", "2", "-2", "20", "12"},
+        {supplier_returns, "w_ware_stock_reback_modify", "jhsl", "2", "2", "6", "11"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.window.toStdString());
+        query_year(each.window);
+        const QStringList before = rows(list(at("dw_1")), {"bh", "amount"});
+        double_click_cell(at("dw_1"), 1);
+        fill_in_cell(each.modify_window + ".dw_1", 1, each.quantity, each.typed);
+        click(each.modify_window + ".cb_1");
+        click(each.modify_window + ".cb_2");
+        EXPECT_FALSE(is_open(each.modify_window));
+        EXPECT_EQ(stored("SELECT sum(sl) / 10000 FROM stock WHERE spmc = '茶杯'"), lines(each.cups));
+
+        EXPECT_EQ(rows(list(at("dw_1")), {"bh", "amount"}), before);
+        click(at("cb_6"));
+        EXPECT_EQ(rows(list(at("dw_1")), {"amount"}).first(), each.amount);
+        EXPECT_EQ(rows(list(at("dw_2")), {each.quantity}).first(), each.listed);
+    }
+    EXPECT_EQ(said(), lines());
 }
 
 TEST_F(DocumentListTest, AfterADeletionTheListFollowsThePresentCriteriaAndBooks) {
@@ -260,6 +294,7 @@ TEST_F(DocumentListTest, OtherKindsArePrintedAtOnceAndPurchasePricesStayHidden) 
         for (const auto& each : cases) {
             query_year(each.window);
             ask_to_print();
+            EXPECT_EQ(said(), lines("是否打印选中单据 " + each.bh + " ？"));
             const QString page = printed();
             EXPECT_TRUE(page.contains(each.bh) && page.contains("茶杯")) << page.toStdString();
             for (const QString& money : lines(each.amount, "单价", "大写"))

@@ -53,6 +53,37 @@ TEST_F(GoodsQueryTest, GoodsArePatternsAndPartiesAreLiteralsThatCanBeErased) {
     }
 }
 
+TEST_F(GoodsQueryTest, EachOffersItsOwnNamesAndOnlyThePurchaseSideHidesPrices) {
+    const struct {
+        QString window;
+        QStringList parties, figures;
+        bool hides;
+    } cases[] = {
+        {sales, {"O'Neil", "乙", "甲"}, {"spsj", "xsje"}, false},
+        {purchases, {"丙"}, {"spjj", "jhje"}, true},
+        {customer_returns, {}, {"spsj", "xsje"}, false},
+        {supplier_returns, {}, {"spjj", "jhje"}, true},
+    };
+    for (const bool restricted : {false, true}) {
+        gstr_user.set(Right::hide_cost, restricted);
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.window.toStdString());
+            Window& opened = open(each.window);
+            QStringList parties;
+            auto* ddlb_2 = opened.control<DropDown>("ddlb_2");
+            for (int item = 0; ddlb_2 && item < ddlb_2->count(); ++item) parties += ddlb_2->itemText(item);
+            parties.sort();
+            EXPECT_EQ(parties, each.parties);
+            EXPECT_TRUE(control<DropDown>(each.window + (ddlb_2 ? ".ddlb_2" : ".ddlb_1")).hasFocus());
+            EXPECT_EQ(control<DropDown>(each.window + ".ddlb_1").count(), 3);
+            for (const QString& figure : each.figures)
+                EXPECT_EQ(query(each.window).is_visible(figure), !(restricted && each.hides))
+                    << figure.toStdString();
+            discard_all_windows();
+        }
+    }
+}
+
 TEST_F(GoodsQueryTest, ThePageIsHeadedByTheCriteriaThatWereQueried) {
     open(purchases);
     fill_in(purchases + ".ddlb_1", "毛");
