@@ -40,13 +40,16 @@ protected:
 };
 
 TEST_F(StartUpTest, OnlyTheFirstStartMakesBooks) {
+    const auto owner_alone = [](const QString& path) {
+        return !(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    };
     ASSERT_TRUE(starts());
-    for (const QString& path : {settings.books_file, Settings::path()})
-        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(owner_alone(settings.books_file) && owner_alone(Settings::path()));
 
     change_books("PRAGMA user_version = 2");
     EXPECT_FALSE(starts());
     EXPECT_EQ(contents(settings.backup_file), contents(settings.books_file));  // there was no backup yet
+    EXPECT_TRUE(owner_alone(settings.backup_file));
     write(settings.books_file, "");
     change_books("CREATE TABLE foreign_data (x)");
     EXPECT_FALSE(starts());
