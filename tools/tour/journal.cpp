@@ -1,4 +1,5 @@
 #include "books/document.h"
+#include "finance/documents/document_kinds.h"
 #include "tour/tour.h"
 
 namespace ledgerbox::tour {
@@ -24,9 +25,20 @@ void time_deletion(Tour& tour, const QString& path) {
     books::save(SQLCA, *document);
 }
 
+// A double-click on the middle row, until the document stands in its own window; which is then closed.
+void time_opening(Tour& tour, const QString& path) {
+    const DataWindow& list = driver::list(path);
+    const int middle = (list.row_count() + 1) / 2;
+    const auto access = middle > 0 ? access_to(list.row(middle).text("types")) : std::nullopt;
+    if (!access) return;
+    tour.time(path + ".open_document", [&] { driver::double_click_cell(path, middle); });
+    driver::click(access->modify_window + ".cb_2");
+}
+
 const Stop journal("journal", [](Tour& tour) {
     tour.open(journal_window);
     query_view(tour, "按单据日期显示", "dw_1", {});
+    time_opening(tour, journal_window + ".dw_1");
     tour.time(journal_window + ".dw_1.100_pages_down", [] {
         for (int page = 0; page < 100; ++page) driver::press(Qt::Key_PageDown);
     });
