@@ -28,6 +28,7 @@ protected:
         button.setFont(crisp);
         button.setFixedSize(75, 23);
         field.move(0, 60);
+        window.resize(300, 120);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -35,12 +36,22 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(first_directory_); }
 
-    // Plays steps such as "in press out release"; the pointer drags while the left button is down.
+    // Plays steps such as "in press out release" through the window, as an operator would.
     void play(const QString& steps) {
-        const auto move = [this](QPoint to) { move_pointer(button, to, held_); };
+        const auto mouse = [this](QTest::MouseAction action) {
+            QTest::mouseEvent(action, window.windowHandle(), Qt::LeftButton, {},
+                              button.mapTo(&window, pointer_));
+        };
+        const auto move = [this](QPoint to) {
+            QTest::mouseMove(window.windowHandle(), button.mapTo(&window, pointer_ = to));
+        };
+        const auto key = [this](QTest::KeyAction action, Qt::Key key) {
+            QTest::sendKeyEvent(action, window.windowHandle(), key, key == Qt::Key_Space ? " " : "", {});
+        };
         const std::map<QString, std::function<void()>> actions = {
             {"in", [&] { move(inside); }},
-            {"out", [&] { held_ ? move(outside) : leave(button); }},
+            {"nudge", [&] { move(pointer_ + QPoint(1, 0)); }},
+            {"out", [&] { move(outside); }},
             {"to-bottom",
              [&] {
                  move({10, 23});
@@ -49,15 +60,19 @@ protected:
              [&] {
                  move({75, 10});
              }},
-            {"press", [&] { QTest::mousePress(&button, held_ = Qt::LeftButton, {}, inside); }},
-            {"release",
-             [&] { QTest::mouseRelease(&button, std::exchange(held_, Qt::NoButton), {}, inside); }},
-            {"right-click", [&] { QTest::mouseClick(&button, Qt::RightButton); }},
-            {"space-down", [&] { QTest::keyPress(&button, Qt::Key_Space); }},
-            {"space-up", [&] { QTest::keyRelease(&button, Qt::Key_Space); }},
+            {"press", [&] { mouse(QTest::MousePress); }},
+            {"release", [&] { mouse(QTest::MouseRelease); }},
+            {"right-click",
+             [&] {
+                 QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, button.mapTo(&window, inside));
+             }},
+            {"space-down", [&] { key(QTest::Press, Qt::Key_Space); }},
+            {"space-up", [&] { key(QTest::Release, Qt::Key_Space); }},
             {"space-repeat", [&] { repeat_space(); }},
-            {"enter", [&] { QTest::keyClick(&button, Qt::Key_Return); }},
-            {"letter", [&] { QTest::keyClick(&button, Qt::Key_A); }},
+            {"enter", [&] { key(QTest::Click, Qt::Key_Return); }},
+            {"enter-down", [&] { key(QTest::Press, Qt::Key_Enter); }},
+            {"right", [&] { key(QTest::Click, Qt::Key_Right); }},
+            {"letter", [&] { key(QTest::Click, Qt::Key_A); }},
             {"focus", [&] { button.setFocus(); }},
             {"unfocus", [&] { field.setFocus(); }},
             {"default", [&] { button.setDefault(true); }},
@@ -126,7 +141,7 @@ private:
     }
 
     const QString first_directory_ = QDir::currentPath();
-    Qt::MouseButton held_ = Qt::NoButton;
+    QPoint pointer_ = inside;  // where the pointer is, in the button
     int clicks_ = 0;
 };
 
@@ -144,6 +159,9 @@ TEST_F(SkinnedButton, ClicksWhenAPressIsReleased) {
         {"focus space-down space-repeat space-repeat space-up", 1},
         {"focus enter", 1},
         {"focus letter", 0},
+        {"focus space-down letter space-up", 1},
+        {"focus space-down right space-up", 1},
+        {"focus space-down enter-down space-up", 1},
         {"in press letter release", 1},
         {"focus space-down unfocus focus letter", 0},
     };
@@ -155,12 +173,16 @@ TEST_F(SkinnedButton, ClicksWhenAPressIsReleased) {
 }
 
 TEST_F(SkinnedButton, TakesTheFocusAndClicksOnlyAfterTheReleaseHasEnded) {
-    bool released = false;
-    QObject::connect(&button, &QPushButton::clicked, [&] { EXPECT_TRUE(released); });
-    play("in press release");
-    released = true;
-    EXPECT_EQ(take_clicks(), 1);
+    use_telltale_skin(5);
+    std::optional<int> frame_seen;
+    QObject::connect(&button, &QPushButton::clicked, [&] { frame_seen = qRed(painted().pixel(inside)); });
+    play("in press");
     EXPECT_TRUE(button.hasFocus());
+    // Straight to the button, so that nothing else runs before the release has been handled.
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, inside);
+    EXPECT_FALSE(frame_seen);
+    EXPECT_EQ(take_clicks(), 1);
+    EXPECT_EQ(frame_seen, frames::normal) << "at rest by the time it clicks";
 }
 
 TEST_F(SkinnedButton, ShowsTheFrameOfItsState) {
@@ -174,7 +196,13 @@ TEST_F(SkinnedButton, ShowsTheFrameOfItsState) {
         {5, "default", 4},
         {5, "default in", 3},
         {5, "default in press", 1},
+        {5, "in", 3},
+        {5, "in out", 0},
+        {5, "in press release", 0},
+        {5, "in press release nudge", 3},
         {5, "focus space-down", 1},
+        {5, "focus enter-down", 1},
+        {5, "in focus space-down space-up", 0},
         {5, "in press out", 0},
         {5, "default in disable", 2},
         {5, "latch", 0},
