@@ -62,6 +62,7 @@ protected:
              }},
             {"press", [&] { mouse(QTest::MousePress); }},
             {"release", [&] { mouse(QTest::MouseRelease); }},
+            {"double-click", [&] { mouse(QTest::MouseDClick); }},
             {"right-click",
              [&] {
                  QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, button.mapTo(&window, inside));
@@ -149,6 +150,7 @@ TEST_F(SkinnedButton, ClicksWhenAPressIsReleased) {
     const std::pair<const char*, int> cases[] = {
         {"in press release", 1},
         {"in press release press release", 2},
+        {"in double-click", 2},
         {"in press out release", 0},
         {"in press release press out release", 1},
         {"in press out in release", 1},
