@@ -4,6 +4,8 @@
 
 #include "books/catalogues/goods.h"
 #include "books/catalogues/parties.h"
+#include "books/reports/balances.h"
+#include "books/reports/business_summary.h"
 
 namespace ledgerbox {
 namespace {
@@ -84,6 +86,43 @@ QStringList rows_of(Transaction& db, const std::string& sql) {
     return rows;
 }
 
+// Each party's two balances and the till, recounted from the documents by the signs of their kinds, so
+// that neither the view that the reports read nor the table of kinds in the file takes part.
+QStringList recounted_balances(Transaction& db) {
+    std::map<QString, std::pair<Decimal, Decimal>> owed;
+    Decimal till;
+    for (const QString& bh : db.texts("SELECT bh FROM document")) {
+        const books::Document document = books::load(db, bh).value();
+        const books::Kind& kind = books::kind(document.types);
+        till += kind.cash * document.paid;
+        if (document.types == books::opening_cash) till += document.amount;
+        const Decimal charged = kind.charge * document.amount;
+        if (kind.side == books::Account::Receivable)
+            owed[document.khmc].first += charged - kind.cash * document.paid;
+        if (kind.side == books::Account::Payable)
+            owed[document.khmc].second += charged + kind.cash * document.paid;
+    }
+    QStringList rows = {"till|" + till.to_string()};
+    for (const auto& [khmc, balances] : owed)
+        rows += khmc + u'|' + balances.first.to_string() + u'|' + balances.second.to_string();
+    return rows;
+}
+
+// The same figures as the balances and the business summary report them.
+QStringList reported_balances(Transaction& db) {
+    const Period all_time = Period::all_time();
+    QStringList rows;
+    for (const books::SummaryFigure& figure :
+         books::business_summary(db, Period::days({2024, 3, 1}, {2024, 3, 31})))
+        if (figure.number == 15) rows += "till|" + figure.all_time.to_string();
+    std::map<QString, QString> sorted;
+    for (const books::Balance& balance : books::balances(db, books::Account::Receivable, all_time))
+        sorted[balance.khmc] =
+            balance.khmc + u'|' + balance.own.to_string() + u'|' + balance.other.to_string();
+    for (const auto& [khmc, row] : sorted) rows += row;
+    return rows;
+}
+
 }  // namespace
 
 void do_random_work(Transaction& db, unsigned seed) { Clerk(db, seed).work(); }
@@ -92,7 +131,13 @@ QStringList miscounted_rows(Transaction& db) {
     const std::string recounted_stock = R"(
         SELECT spmc, spbh, spys, ggxh, mdmc, sum(stock * quantity), sum(stock * cost), count(*)
         FROM document_line JOIN document USING (bh) JOIN document_kind USING (types) GROUP BY 1, 2, 3, 4, 5)";
-    return rows_of(db, "SELECT * FROM stock EXCEPT " + recounted_stock) +
+    const QStringList reported = reported_balances(db), recounted = recounted_balances(db);
+    QStringList miscounted;
+    for (const QString& row : reported)
+        if (!recounted.contains(row)) miscounted += "reported " + row;
+    for (const QString& row : recounted)
+        if (!reported.contains(row)) miscounted += "recounted " + row;
+    return miscounted + rows_of(db, "SELECT * FROM stock EXCEPT " + recounted_stock) +
            rows_of(db, recounted_stock + " EXCEPT SELECT * FROM stock") + rows_of(db, R"(
                SELECT * FROM document JOIN document_kind USING (types)
                WHERE (total_quantity, total_cost, amount * (stock <> 0)) IS NOT (
