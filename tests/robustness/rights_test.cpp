@@ -1,0 +1,231 @@
+#include <QMenu>
+
+#include "books/books_file.h"
+#include "books/document.h"
+#include "finance/documents/document_kinds.h"
+#include "support/windows/window_test.h"
+#include "support/xls/read_back.h"
+
+namespace ledgerbox {
+namespace {
+
+// Works every window that it reaches as an operator would: every button, and every row of every list
+// chosen and double-clicked, with yes to every question. A window that opens on the way is worked in
+// turn. `check` runs after each step, while everything that the step opened is still open.
+class Walker {
+public:
+    explicit Walker(ScriptedDesktop& desk, std::function<void(const QString& place)> check)
+        : desk_(desk), check_(std::move(check)) {}
+
+    void walk(Window& opened) {
+        const Open window = &opened;
+        walked_ += window->class_name();
+        if (window->control<QWidget>("uo_2")) set_period(window->class_name(), {2024, 1, 1}, {2024, 12, 31});
+        // A query that needs a choice gets the first one offered.
+        for (QComboBox* choice : window->findChildren<QComboBox*>())
+            if (dynamic_cast<DropDown*>(choice) && choice->isVisible() && choice->isEnabled() &&
+                choice->currentText().isEmpty() && choice->count() > 0 && !choice->objectName().isEmpty())
+                choose(window->class_name() + u'.' + choice->objectName(), choice->itemText(0));
+        const QList<QPushButton*> buttons = buttons_of(*window);
+        const auto is_last = [](const QPushButton* button) {
+            return QStringList{"save", "ok", "delete", "close"}.contains(
+                button->property("icon_name").toString());
+        };
+        for (QPushButton* button : buttons)
+            if (is_usable(window, button) && !is_last(button))
+                act(window, button->objectName(), [button] { button->click(); });
+        if (!window) return;
+        std::vector<QPointer<DataWindow>> lists;
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (auto* list = dynamic_cast<DataWindow*>(widget)) lists.emplace_back(list);
+        for (const QPointer<DataWindow>& list : lists) {
+            for (int row = 1; row <= 12 && is_usable(window, list) && row <= list->row_count(); ++row) {
+                const QString place = list->objectName() + u'.' + QString::number(row);
+                for (QPushButton* button : buttons)
+                    if (is_usable(window, button) && is_row_command(*button))
+                        act(window, place + u'.' + button->objectName(), [&] {
+                            if (is_usable(window, list)) list->set_current_row(row);
+                            button->click();
+                        });
+                if (is_usable(window, list) && row <= list->row_count())
+                    act(window, place,
+                        [&] { double_click_cell(window->class_name() + u'.' + list->objectName(), row); });
+            }
+        }
+        for (QPushButton* button : buttons)
+            if (is_usable(window, button) && is_last(button))
+                act(window, button->objectName(), [button] { button->click(); });
+    }
+
+    QSet<QString> walked_;
+
+private:
+    using Open = QPointer<Window>;
+    static bool is_usable(const Open& window, const QWidget* control) {
+        return window && control && !window->is_closed() && control->isVisible() && control->isEnabled();
+    }
+    static bool is_row_command(const QPushButton& button) {
+        return QStringList{"edit", "delete", "print"}.contains(button.property("icon_name").toString());
+    }
+    // The query first, and whatever takes rows away or closes the window last.
+    static QList<QPushButton*> buttons_of(const Window& window) {
+        const auto rank = [](const QPushButton* button) {
+            return QStringList{"save", "ok", "delete", "close"}.indexOf(
+                       button->property("icon_name").toString()) -
+                   (button->property("icon_name") == "query");
+        };
+        QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+        std::ranges::stable_sort(buttons, {}, rank);
+        return buttons;
+    }
+
+    void act(const Open& window, const QString& control, const Handler& action) {
+        const QString place = window->class_name() + u'.' + control;
+        const size_t depth = open_windows().size();
+        window->activateWindow();
+        settle();
+        desk_.answers.assign(5, Answer::Yes);
+        action();
+        settle();
+        check_(place);
+        desk_.messages.clear();
+        if (open_windows().size() > depth && !walked_.contains(open_windows().back()->class_name()))
+            walk(*open_windows().back());
+        while (open_windows().size() > depth) delete open_windows().back();
+    }
+
+    ScriptedDesktop& desk_;
+    std::function<void(const QString&)> check_;
+};
+
+// The frame's menu commands, by the name of their item, without those that end the program or leave it.
+QStringList menu_commands() {
+    QStringList commands;
+    for (const QAction* action : window("w_main").findChildren<QAction*>())
+        if (!action->objectName().isEmpty() && !action->isSeparator() && !action->menu() &&
+            !QStringList{"m_退出", "m_203", "m_307"}.contains(action->objectName()))
+            commands += action->objectName();
+    return commands;
+}
+
+void choose_item(const QString& item) {
+    window("w_main").findChild<QAction*>(item)->trigger();
+    settle();
+}
+
+struct Guarded {
+    QStringList windows;
+    QStringList kinds;  // whose stored documents must stay as they are
+};
+
+class RightsTest : public WindowTest, public testing::WithParamInterface<Right> {
+protected:
+    RightsTest() {
+        add_worked_example();
+        SQLCA.execute("PRAGMA synchronous = OFF");
+        QFile::copy(SQLCA.path(), file("original.db"));
+        open("w_main");
+    }
+
+    // What the menu keeps behind the right, and the windows that change the documents that it guards.
+    Guarded guarded_by(Right right) {
+        Guarded guarded;
+        for (const QString& item : menu_commands()) {
+            gstr_user = books::Rights::of_administrator();
+            gstr_user.set(right, false);
+            choose_item(item);
+            const bool refused = was_refused();
+            discard_windows_but_frame();
+            if (!refused) continue;
+            gstr_user = books::Rights::of_administrator();
+            choose_item(item);
+            guarded.windows += open_windows().back()->class_name();
+            discard_windows_but_frame();
+        }
+        for (const books::Kind& kind : books::kinds()) {
+            const auto access = access_to(kind.types);
+            if (access && (access->right == right || right == Right::document_modify_right))
+                guarded.windows += access->modify_window;
+            if (access ? access->right == right || right == Right::document_modify_right
+                       : right == Right::opening_balance_right)
+                guarded.kinds += kind.types;
+        }
+        guarded.windows.removeDuplicates();
+        return guarded;
+    }
+
+    bool was_refused() {
+        const QStringList told = said();
+        return std::ranges::any_of(
+            told, [](const QString& text) { return text.startsWith("您没有") && text.endsWith("权限!"); });
+    }
+
+    static void discard_windows_but_frame() {
+        while (open_windows().size() > 1 && open_windows().back()->class_name() != u"w_main")
+            delete open_windows().back();
+    }
+
+    void restore_books() {
+        const QString books_file = SQLCA.path();
+        SQLCA.disconnect();
+        QFile::remove(books_file);
+        QFile::copy(file("original.db"), books_file);
+        books::open_books(SQLCA, books_file);
+        SQLCA.execute("PRAGMA synchronous = OFF");
+    }
+
+    // The documents of those kinds that were there at the start; a rename may change their names.
+    QStringList stored_documents(const QStringList& kinds) {
+        SQLCA.execute("ATTACH ? AS original", {file("original.db")});
+        const QStringList rows = stored(
+            "SELECT bh, types, rq, amount, paid, total_quantity FROM document WHERE types IN ('" +
+            kinds.join("', '").toStdString() + "') AND bh IN (SELECT bh FROM original.document) ORDER BY bh");
+        SQLCA.execute("DETACH original");
+        return rows;
+    }
+};
+
+// Whatever an operator without the right can open, no button, double-click or drill-down of it leads
+// to a window that the right guards, nor changes or deletes a document that the right guards.
+TEST_P(RightsTest, NoRouteLeadsPastAMissingRight) {
+    const Right right = GetParam();
+    const Guarded guarded = guarded_by(right);
+    ASSERT_FALSE(guarded.windows.isEmpty());
+    const QStringList documents = stored_documents(guarded.kinds);
+
+    // Starting afresh clears the books, as it should.
+    for (const QString& item : menu_commands()) {
+        if (item == u"m_初始化数据库") continue;
+        restore_books();
+        gstr_user = books::Rights::of_administrator();
+        gstr_user.set(right, false);
+        choose_item(item);
+        if (was_refused() || open_windows().back()->class_name() == u"w_main") continue;
+        QStringList reached;
+        Walker walker(desk, [&](const QString& place) {
+            for (const Window* window : open_windows())
+                EXPECT_FALSE(guarded.windows.contains(window->class_name()))
+                    << qPrintable(item + " → " + place + " opened " + window->class_name());
+        });
+        walker.walked_ = {"w_main", "w_main_choose"};
+        walker.walk(*open_windows().back());
+        discard_windows_but_frame();
+
+        EXPECT_EQ(stored_documents(guarded.kinds), documents) << qPrintable(item);
+    }
+}
+
+std::vector<Right> every_right_but_the_restriction() {
+    std::vector<Right> rights;
+    for (const books::RightInfo& info : books::all_rights())
+        if (info.right != Right::hide_cost) rights.push_back(info.right);
+    return rights;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, RightsTest, testing::ValuesIn(every_right_but_the_restriction()),
+                         [](const testing::TestParamInfo<Right>& info) {
+                             return books::info(info.param).column.toStdString();
+                         });
+
+}  // namespace
+}  // namespace ledgerbox
