@@ -42,11 +42,15 @@ QString spelled_fraction(int jiao, int fen, bool follows_yuan) {
 }  // namespace
 
 QString f_numberchange(const QString& amount) {
-    const std::optional<Decimal> number = Decimal::parse(amount);
+    // Only the third decimal decides the cents. Read further, the digits would be rounded twice: to
+    // what a Decimal holds, and again to cents.
+    static const QRegularExpression beyond_cents(R"((\.[0-9０-９]{3})[0-9０-９]+)");
+    const QString read = QString(amount).replace(beyond_cents, "\\1");
+    const std::optional<Decimal> number = Decimal::parse(read);
     const Decimal rounded = number.value_or(0).rounded(2);
     // Digits that are more than a Decimal holds are a number all the same.
     static const QRegularExpression endless_number(R"(^-?0*[1-9]\d{12,}(\.\d*)?$)");
-    if (number ? rounded.abs() >= 1'000'000'000'000 : amount.contains(endless_number)) {
+    if (number ? rounded.abs() >= 1'000'000'000'000 : read.contains(endless_number)) {
         message_box("", "金额转换时必须小于1万亿!");
         return {};
     }

@@ -36,6 +36,9 @@ TEST_F(SlipTest, AmountsAreSpelledInCapitalNumerals) {
         {"-0.005", "负壹分整"},
         {"10.05", "拾元零伍分整"},
         {"12.345", "拾贰元叁角伍分整"},
+        {"12.3449999999", "拾贰元叁角肆分整"},  // rounded once, from the digits as written
+        {"-0.00499999999999", "零元整"},
+        {"999999999999.9949999999", "玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分整"},
         {"-123456789012", "负壹仟贰佰叁拾肆亿伍仟陆佰柒拾捌万玖仟零壹拾贰元整"},
     };
     for (const auto& [amount, spelled] : cases) EXPECT_EQ(f_numberchange(amount), spelled) << amount;
