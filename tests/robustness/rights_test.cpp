@@ -3,6 +3,7 @@
 #include "books/books_file.h"
 #include "books/document.h"
 #include "finance/documents/document_kinds.h"
+#include "finance/documents/line_fill.h"
 #include "support/windows/window_test.h"
 #include "support/xls/read_back.h"
 
@@ -154,6 +155,23 @@ protected:
         return guarded;
     }
 
+    // Chooses every menu command on fresh books, as an operator with these rights, and walks the window
+    // that it opens. Starting afresh is left out: it clears the books, as it should.
+    void walk_every_command(const books::Rights& rights, const std::function<void(const QString&)>& check) {
+        for (const QString& item : menu_commands()) {
+            if (item == u"m_初始化数据库") continue;
+            restore_books();
+            gstr_user = rights;
+            choose_item(item);
+            if (was_refused() || open_windows().back()->class_name() == u"w_main") continue;
+            Walker walker(desk, [&](const QString& place) { check(item + " → " + place); });
+            walker.walked_ = {"w_main", "w_main_choose"};
+            walker.walk(*open_windows().back());
+            discard_windows_but_frame();
+            check(item);
+        }
+    }
+
     bool was_refused() {
         const QStringList told = said();
         return std::ranges::any_of(
@@ -192,27 +210,14 @@ TEST_P(RightsTest, NoRouteLeadsPastAMissingRight) {
     const Guarded guarded = guarded_by(right);
     ASSERT_FALSE(guarded.windows.isEmpty());
     const QStringList documents = stored_documents(guarded.kinds);
-
-    // Starting afresh clears the books, as it should.
-    for (const QString& item : menu_commands()) {
-        if (item == u"m_初始化数据库") continue;
-        restore_books();
-        gstr_user = books::Rights::of_administrator();
-        gstr_user.set(right, false);
-        choose_item(item);
-        if (was_refused() || open_windows().back()->class_name() == u"w_main") continue;
-        QStringList reached;
-        Walker walker(desk, [&](const QString& place) {
-            for (const Window* window : open_windows())
-                EXPECT_FALSE(guarded.windows.contains(window->class_name()))
-                    << qPrintable(item + " → " + place + " opened " + window->class_name());
-        });
-        walker.walked_ = {"w_main", "w_main_choose"};
-        walker.walk(*open_windows().back());
-        discard_windows_but_frame();
-
-        EXPECT_EQ(stored_documents(guarded.kinds), documents) << qPrintable(item);
-    }
+    books::Rights rights = books::Rights::of_administrator();
+    rights.set(right, false);
+    walk_every_command(rights, [&](const QString& place) {
+        for (const Window* window : open_windows())
+            EXPECT_FALSE(guarded.windows.contains(window->class_name()))
+                << qPrintable(place + " opened " + window->class_name());
+        EXPECT_EQ(stored_documents(guarded.kinds), documents) << qPrintable(place);
+    });
 }
 
 std::vector<Right> every_right_but_the_restriction() {
@@ -226,6 +231,98 @@ INSTANTIATE_TEST_SUITE_P(Rights, RightsTest, testing::ValuesIn(every_right_but_t
                          [](const testing::TestParamInfo<Right>& info) {
                              return books::info(info.param).column.toStdString();
                          });
+
+// One purchase and one sale of goods bought at 77.77: ten in, three sold at 100, seven left.
+class HiddenCostTest : public RightsTest {
+protected:
+    HiddenCostTest() {
+        SQLCA.execute("INSERT INTO goods (spmc, spjj) VALUES ('奇货', 777700)");
+        books::save(SQLCA, {.types = books::purchase,
+                            .rq = Moment({2024, 3, 1}),
+                            .khmc = "丙",
+                            .lines = {{.spmc = "奇货", .quantity = 10, .price = 77.77_d}}});
+        books::save(SQLCA, {.types = books::sale,
+                            .rq = Moment({2024, 3, 10}),
+                            .khmc = "甲",
+                            .lines = {{.spmc = "奇货", .quantity = 3, .price = 100, .unit_cost = 77.77_d}}});
+        QFile::remove(file("original.db"));
+        QFile::copy(SQLCA.path(), file("original.db"));
+        desk.file_to_save = file("exported.xls");
+    }
+
+    // The unit cost, the cost of the sale, the profit and its rate, and the value of what is left.
+    const QStringList hidden_figures = {"77.77", "233.31", "66.69", "22.23", "544.39"};
+
+    void expect_none_in(const QString& text, const QString& where) {
+        for (const QString& figure : hidden_figures)
+            EXPECT_FALSE(text.contains(figure)) << qPrintable(where + " shows " + figure);
+    }
+
+    // Goods come in at cost, so the windows that enter them show what is typed there.
+    static bool enters_at_cost(const Window& window) {
+        const QString types = goods_kind_of_window(window.class_name());
+        return !types.isEmpty() && !is_sales_side(types);
+    }
+
+    QString screen() const {
+        QStringList texts;
+        for (const Window* window : open_windows())
+            if (!enters_at_cost(*window))
+                for (QWidget* widget : window->findChildren<QWidget*>()) {
+                    if (!widget->isVisible()) continue;
+                    if (auto* list = dynamic_cast<DataWindow*>(widget))
+                        for (const int column : list->visible_columns()) {
+                            for (int row = 1; row <= list->row_count(); ++row)
+                                texts += list->display_text(row, column);
+                            if (list->shows_total(list->columns()[column]))
+                                texts += list->total(list->columns()[column].name).text();
+                        }
+                    else if (auto* label = qobject_cast<QLabel*>(widget))
+                        texts += label->text();
+                    else if (auto* field = qobject_cast<QLineEdit*>(widget))
+                        texts += field->text();
+                }
+        return texts.join(u'|');
+    }
+
+    QString exported() const {
+        QStringList cells;
+        for (const xls::test::ReadSheet& sheet : xls::test::read_with_xlrd(desk.file_to_save))
+            for (int row = 1; row <= sheet.row_count(); ++row) cells += sheet.values(row);
+        QFile::remove(desk.file_to_save);
+        return cells.join(u'|');
+    }
+};
+
+// On screen, in a total, on paper and in a spreadsheet, from every window that the menu reaches.
+TEST_F(HiddenCostTest, NoCostFigureComesBackAnywhere) {
+    int previews = 0, exports = 0;
+    books::Rights rights = books::Rights::of_administrator();
+    rights.set(Right::hide_cost, true);
+    walk_every_command(rights, [&](const QString& place) {
+        expect_none_in(screen(), place);
+        if (desk.previews > previews) expect_none_in(printed(), place + " printed");
+        previews = desk.previews;
+        if (QFile::exists(desk.file_to_save)) {
+            ++exports;
+            expect_none_in(exported(), place + " exported");
+        }
+    });
+    EXPECT_GT(previews, 100);
+    EXPECT_GE(exports, 2);
+}
+
+// The same walk shows every figure to an operator who may see costs, so that the test can fail.
+TEST_F(HiddenCostTest, TheFiguresAreThereForOthers) {
+    QSet<QString> seen;
+    walk_every_command(books::Rights::of_administrator(), [&](const QString&) {
+        const QString shown = screen();
+        for (const QString& figure : hidden_figures)
+            if (shown.contains(figure)) seen += figure;
+        QFile::remove(desk.file_to_save);
+    });
+    EXPECT_EQ(seen, QSet<QString>(hidden_figures.begin(), hidden_figures.end()));
+}
 
 }  // namespace
 }  // namespace ledgerbox
