@@ -59,7 +59,7 @@ const Stop sale("entry.sale", [](Tour& tour) {
     click_cell("w_ware_sales.dw_1", 1);
     pick(tour, "w_ware_stock_sptm_find", "cb_9");
     pick(tour, "w_commod_lsjchoose", "cb_11");
-    pick(tour, "w_commod_cbjchoose", "cb_12");
+    if (!hides_cost()) pick(tour, "w_commod_cbjchoose", "cb_12");  // costs are not offered otherwise
     scan(tour, barcodes);
     tour.picture("w_ware_sales", "filled");
     tour.desktop.answers = {Answer::Yes};  // should a price be 0

@@ -21,7 +21,7 @@ QDate day_option(const QCommandLineParser& options, const QString& name, QDate o
     return *day;
 }
 
-void log_in_to_copy(const QString& original, const QString& copy) {
+void log_in_to_copy(const QString& original, const QString& copy, bool hiding_cost) {
     if (!QFile::copy(original, copy)) throw Failure("cannot copy " + original);
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     // Left to the first commit, writing out the copy would be timed as part of a save.
@@ -29,6 +29,7 @@ void log_in_to_copy(const QString& original, const QString& copy) {
     books::open_books(SQLCA, copy);
     gstr_login = {books::administrator_id, books::administrator_name};
     gstr_user = books::Rights::of_administrator();
+    gstr_user.set(Right::hide_cost, hiding_cost);
 }
 
 // False if the stop failed, or a window showed an error.
@@ -55,7 +56,8 @@ bool run(const QCommandLineParser& options) {
 
     const QTemporaryDir scratch;
     const auto disconnect = qScopeGuard([] { SQLCA.disconnect(); });
-    log_in_to_copy(options.positionalArguments()[0], scratch.filePath("books.db"));
+    log_in_to_copy(options.positionalArguments()[0], scratch.filePath("books.db"),
+                   options.isSet("hide-cost"));
     tour.time("pass", [] {
         SQLCA.execute("SELECT spmc, sum(quantity) FROM document_line NOT INDEXED GROUP BY spmc");
     });
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
     options.addOptions({{"today", "The day on the clock.", "DAY"},
                         {"from", "The first day of every query; by default the first of the month.", "DAY"},
                         {"to", "The last day of every query; by default today.", "DAY"},
-                        {"only", "Only the stops whose names contain this.", "TEXT"}});
+                        {"only", "Only the stops whose names contain this.", "TEXT"},
+                        {"hide-cost", "As an operator who may not see costs and profits."}});
     options.process(QApplication::arguments());
     if (options.positionalArguments().size() != 2) options.showHelp(EXIT_FAILURE);
     try {

@@ -1,4 +1,5 @@
 #include "books/names.h"
+#include "finance/globals.h"
 #include "tour/tour.h"
 
 namespace ledgerbox::tour {
@@ -43,7 +44,7 @@ const Stop gross_profit("stock gross profit", [](Tour& tour) {
     driver::choose(window + ".ddlb_1", "按客户查询");
     tour.query(window + ".dw_2", "cb_6");
     tour.picture(window, "customers");
-    tour.time(window + ".sort", [&] { driver::click(window + ".cb_3"); });
+    if (!hides_cost()) tour.time(window + ".sort", [&] { driver::click(window + ".cb_3"); });  // by profit
 });
 
 const Stop movement("stock movement", [](Tour& tour) {

@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <cstdio>
+#include <numeric>
+
+#include "finance/globals.h"
 
 namespace ledgerbox::tour {
 namespace {
@@ -25,15 +28,20 @@ void report(const QString& label, int rows, qint64 milliseconds) {
     std::fflush(stdout);
 }
 
+// Every column, or for an operator who may not see costs only those that the window shows.
 void write_rows(const DataStore& list, const QString& path) {
     QFile file(path);
     if (!file.open(QFile::WriteOnly)) throw Failure("cannot write " + path);
     QTextStream out(&file);
-    const int width = int(list.columns().size());
+    std::vector<int> columns = list.visible_columns();
+    if (!hides_cost()) {
+        columns.resize(list.columns().size());
+        std::iota(columns.begin(), columns.end(), 0);
+    }
     for (int row = 0; row <= list.row_count(); ++row) {
-        for (int column = 0; column < width; ++column) {
+        for (const int column : columns) {
             QString text = row == 0 ? list.columns()[column].name : list.item(row, column).text();
-            out << text.replace(u'\t', u' ').replace(u'\n', u' ') << (column + 1 < width ? '\t' : '\n');
+            out << text.replace(u'\t', u' ').replace(u'\n', u' ') << (column == columns.back() ? '\n' : '\t');
         }
     }
 }
