@@ -1,13 +1,20 @@
 #include <QMenu>
+#include <QTest>
 
 #include "books/books_file.h"
 #include "books/document.h"
 #include "finance/documents/document_kinds.h"
 #include "finance/documents/line_fill.h"
+#include "platform/list/expression.h"
 #include "support/windows/window_test.h"
 #include "support/xls/read_back.h"
 
 namespace ledgerbox {
+namespace books {
+[[maybe_unused]] static void PrintTo(Right right, std::ostream* out) {
+    *out << info(right).column.toStdString();
+}
+}  // namespace books
 namespace {
 
 // Works every window that it reaches as an operator would: every button, and every row of every list
@@ -218,6 +225,61 @@ TEST_P(RightsTest, NoRouteLeadsPastAMissingRight) {
                 << qPrintable(place + " opened " + window->class_name());
         EXPECT_EQ(stored_documents(guarded.kinds), documents) << qPrintable(place);
     });
+}
+
+// The keys that stand for the mouse: Enter on a row is a double-click, and every button has its Alt key.
+// Each route here is refused in the same words as a click.
+struct KeyRoute {
+    QString window, parameter, bh;
+    QKeyCombination keys;
+    Right right;
+    QString refusal, guarded;
+};
+
+const KeyRoute key_routes[] = {
+    {"w_report_in_ex", "", "X1", Qt::Key_Return, Right::sales_right, "您没有商品销售操作权限!",
+     "w_ware_sales_modify"},
+    {"w_report_in_ex", "", "F1", Qt::ALT | Qt::Key_M, Right::cash_outlay_right, "您没有现金支出操作权限!",
+     "w_finance_outlay_modify"},
+    {"w_report_in_ex", "", "T1", Qt::ALT | Qt::Key_D, Right::customer_return_right,
+     "您没有顾客退货操作权限!"},
+    {"w_report_cred", "甲", "X1", Qt::Key_Return, Right::document_modify_right, "您没有单据修改操作权限!",
+     "w_ware_sales_modify"},
+    {"w_report_debt", "丙", "J1", Qt::ALT | Qt::Key_M, Right::purchase_right, "您没有采购进货操作权限!",
+     "w_ware_stock_modify"},
+    {"w_report_debt", "丙", "F1", Qt::Key_Return, Right::cash_outlay_right, "您没有现金支出操作权限!",
+     "w_finance_outlay_modify"},
+    {"w_ware_sales_query_dj", "", "X1", Qt::Key_Return, Right::sales_right, "您没有商品销售操作权限!",
+     "w_ware_sales_modify"},
+    {"w_ware_stock_query_dj", "", "J1", Qt::ALT | Qt::Key_D, Right::purchase_right,
+     "您没有进货管理操作权限!"},
+    {"w_ware_stock_reback_dj", "", "K1", Qt::Key_Return, Right::document_modify_right,
+     "您没有单据修改操作权限!", "w_ware_stock_reback_modify"},
+};
+
+TEST_F(RightsTest, TheKeysMeetTheSameRefusalsAsTheMouse) {
+    for (const KeyRoute& route : key_routes) {
+        const QString list = route.window + ".dw_1";
+        gstr_user = books::Rights::of_administrator();
+        gstr_user.set(route.right, false);
+        open(route.window, route.parameter);
+        if (route.parameter.isEmpty()) {
+            set_period(route.window, {2024, 1, 1}, {2024, 12, 31});
+            if (route.window == u"w_report_in_ex") choose(route.window + ".ddlb_1", "按单据日期显示");
+            press(Qt::Key_F5);
+        }
+        const int row = driver::list(list).find_row("bh = " + quoted(route.bh));
+        ASSERT_GT(row, 0) << qPrintable(list + " " + route.bh);
+        click_cell(list, row);
+        press(route.keys.key(), route.keys.keyboardModifiers());
+        // An Alt key clicks a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }))
+            << qPrintable(list + " " + route.bh);
+        EXPECT_EQ(said(), lines(route.refusal)) << qPrintable(list + " " + route.bh);
+        EXPECT_FALSE(!route.guarded.isEmpty() && is_open(route.guarded)) << qPrintable(route.guarded);
+        EXPECT_EQ(stored("SELECT count(*) FROM document"), lines("12"));
+        discard_windows_but_frame();
+    }
 }
 
 std::vector<Right> every_right_but_the_restriction() {
