@@ -1,8 +1,10 @@
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 
+#include "books/books_file.h"
 #include "platform/database/database_file.h"
 #include "robustness/file_size_limit.h"
 #include "robustness/random_work.h"
@@ -92,6 +94,35 @@ TEST_F(FailingWritesTest, AnotherProgramIsReading) {
 TEST_F(FailingWritesTest, AnotherProgramIsWriting) { expect_survives_other_program("BEGIN IMMEDIATE"); }
 TEST_F(FailingWritesTest, AnotherProgramKeepsEvenReadersOut) {
     expect_survives_other_program("BEGIN EXCLUSIVE");
+}
+
+// A second copy of the program, in a process of its own, is in the middle of a save.
+TEST_F(FailingWritesTest, AnotherInstanceIsSaving) {
+    expect_survives("正被另一个程序使用", [](const Handler& save) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const QString path = SQLCA.path();
+        SQLCA.disconnect();  // a connection must not cross a fork
+        const pid_t other = fork();
+        if (other == 0) {
+            Transaction books;
+            books.connect(path);
+            books.execute("BEGIN IMMEDIATE");
+            books.execute("INSERT INTO party (khmc) VALUES ('另一台')");
+            if (write(started[1], "+", 1) == 1) pause();
+            _exit(1);
+        }
+        close(started[1]);
+        char mark;
+        const bool holds_the_books = read(started[0], &mark, 1) == 1;
+        close(started[0]);
+        books::open_books(SQLCA, path);
+        SQLCA.execute("PRAGMA busy_timeout = 10");
+        EXPECT_TRUE(holds_the_books);
+        save();
+        kill(other, SIGKILL);
+        waitpid(other, nullptr, 0);
+    });
 }
 
 TEST_F(FailingWritesTest, ABackupThatDoesNotFitLeavesTheLastOne) {
