@@ -165,18 +165,26 @@ protected:
     // Chooses every menu command on fresh books, as an operator with these rights, and walks the window
     // that it opens. Starting afresh is left out: it clears the books, as it should.
     void walk_every_command(const books::Rights& rights, const std::function<void(const QString&)>& check) {
+        int steps = 0;
+        QSet<QString> windows;
         for (const QString& item : menu_commands()) {
             if (item == u"m_初始化数据库") continue;
             restore_books();
             gstr_user = rights;
             choose_item(item);
             if (was_refused() || open_windows().back()->class_name() == u"w_main") continue;
-            Walker walker(desk, [&](const QString& place) { check(item + " → " + place); });
+            Walker walker(desk, [&](const QString& place) {
+                ++steps;
+                check(item + " → " + place);
+            });
             walker.walked_ = {"w_main", "w_main_choose"};
             walker.walk(*open_windows().back());
+            windows += walker.walked_;
             discard_windows_but_frame();
             check(item);
         }
+        RecordProperty("steps", steps);
+        RecordProperty("windows", int(windows.size()) - 2);
     }
 
     bool was_refused() {
