@@ -378,6 +378,8 @@ TEST_F(HiddenCostTest, NoCostFigureComesBackAnywhere) {
             expect_none_in(exported(), place + " exported");
         }
     });
+    RecordProperty("printouts", previews);
+    RecordProperty("exports", exports);
     EXPECT_GT(previews, 100);
     EXPECT_GE(exports, 2);
 }
