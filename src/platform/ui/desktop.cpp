@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -29,6 +30,12 @@ int run(QDialog& dialog) {
     return result;
 }
 
+// A home without a documents folder would make the dialog offer that folder's name as the file's.
+QString first_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 Answer Desktop::show(const Message& message) {
@@ -44,8 +51,7 @@ Answer Desktop::show(const Message& message) {
 
 QString Desktop::choose_file_to_save(const QString& title, const QString& suggestion, const QString& filter,
                                      bool confirm_overwrite) {
-    QFileDialog dialog(QApplication::activeWindow(), title,
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+    QFileDialog dialog(QApplication::activeWindow(), title, first_folder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirm_overwrite);
     dialog.setDefaultSuffix(filter.section("*.", 1).section(u')', 0, 0).toLower());
