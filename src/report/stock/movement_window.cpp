@@ -10,7 +10,10 @@ public:
     explicit MovementWindow(const QString& name) : StockReport(name, "商品进销统计") {
         add_period();
         add_query_button("cb_6", [this] {
-            compute([this] { books::retrieve_stock_movement(SQLCA, dw_1, period_for(dw_1)); });
+            compute([this] {
+                books::retrieve_stock_movement(SQLCA, dw_1, period_for(dw_1));
+                dw_1.sort("spmc A,spbh A");
+            });
         });
 
         add_sort_button("cb_3", "按名称排序", "spmc A");

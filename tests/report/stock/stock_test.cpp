@@ -198,8 +198,7 @@ TEST_F(StockTest, GrossProfitIsNetOfReturnsByGoodsAndByCustomer) {
 
 TEST_F(StockTest, MovementIsNetOfReturnsAndDrillsDownByParty) {
     post(books::sale, 0, {{.spmc = "毛巾", .spbh = "004", .quantity = 1, .price = 3}});
-    query(movement);
-    click(movement + ".cb_3");
+    query(movement);  // in pinyin order without the sort button
     EXPECT_EQ(shown(movement + ".dw_1", "spmc spbh jhsl jhje xssl xsje sl"),
               lines("茶杯|001|15|51|4|40|11", "毛巾|003|3|1|4|10|-1", "毛巾|004|0|0|1|3|-1",
                     "雨伞|002|5|100|0|0|5"));
