@@ -1,3 +1,6 @@
+#include <QCalendarWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 #include "finance/dates/date_text.h"
@@ -66,6 +69,19 @@ TEST_F(DatePickerTest, TheWrapperDrivesAControlOnlyWhileItExists) {
     EXPECT_EQ(wrapper.of_get_range(lower, upper), -1);
     EXPECT_FALSE(upper || wrapper.of_get_datetime() || wrapper.of_set_format(""));
     EXPECT_TRUE(wrapper.of_destroy_control());
+}
+
+TEST_F(DatePickerTest, TheCalendarShowsEveryWeekOfTheMonth) {
+    DateTimeControl picker(base);
+    picker.set_value(Moment({2026, 12, 28}));
+    picker.show();
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(picker.width() - 8, picker.height() / 2));
+    const QCalendarWidget& calendar = *picker.calendarWidget();
+    ASSERT_TRUE(calendar.isVisible());
+    const auto& days = *calendar.findChild<QTableView*>();
+    const int last = days.model()->rowCount() - 1;
+    EXPECT_LE(days.rowViewportPosition(last) + days.rowHeight(last), days.viewport()->height());
+    QTest::keyClick(calendar.window(), Qt::Key_Escape);
 }
 
 }  // namespace
