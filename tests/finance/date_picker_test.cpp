@@ -75,12 +75,16 @@ TEST_F(DatePickerTest, TheCalendarShowsEveryWeekOfTheMonth) {
     DateTimeControl picker(base);
     picker.set_value(Moment({2026, 12, 28}));
     picker.show();
-    QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(picker.width() - 8, picker.height() / 2));
+    QTest::keyClick(&picker, Qt::Key_F4);  // as a click on the arrow does
     const QCalendarWidget& calendar = *picker.calendarWidget();
     ASSERT_TRUE(calendar.isVisible());
     const auto& days = *calendar.findChild<QTableView*>();
     const int last = days.model()->rowCount() - 1;
     EXPECT_LE(days.rowViewportPosition(last) + days.rowHeight(last), days.viewport()->height());
+    QTest::keyClick(calendar.window(), Qt::Key_Escape);
+    EXPECT_FALSE(calendar.isVisible());
+    QTest::keyClick(&picker, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(calendar.isVisible());
     QTest::keyClick(calendar.window(), Qt::Key_Escape);
 }
 

@@ -1,7 +1,9 @@
 #include "finance/dates/date_time_control.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 
 #include "platform/value/clock.h"
 
@@ -64,6 +66,23 @@ void DateTimeControl::set_format(const QString& format) {
                                                         : "yyyy-MM-dd");
     apply_range();
     set_value(kept);
+}
+
+// F4 and Alt+Down open the calendar, as they open a drop-down list. Qt opens it only on a click on
+// the arrow, so the click is made there.
+void DateTimeControl::keyPressEvent(QKeyEvent* event) {
+    const bool drops =
+        event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier);
+    if (!drops || !calendarPopup() || isReadOnly()) return QDateTimeEdit::keyPressEvent(event);
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPointF arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      {});
+    mousePressEvent(&press);
 }
 
 // Also undoes the narrowing that Qt applies to whatever part a format does not show.

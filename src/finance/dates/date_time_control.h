@@ -33,6 +33,9 @@ public:
     bool set_range(MaybeMoment lower, MaybeMoment upper);
     void set_format(const QString& format);  // empty: the style's own
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void apply_range();
 
