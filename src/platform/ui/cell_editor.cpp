@@ -19,6 +19,8 @@ public:
         : QListWidget(&field), chosen_(std::move(chosen)) {
         setWindowFlags(Qt::Popup);
         setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName("choices");
+        ensurePolished();  // so that the rows are measured in the theme's spacing
         setUniformItemSizes(true);
         addItems(items);
         setCurrentRow(std::max(int(items.indexOf(field.text())), 0));

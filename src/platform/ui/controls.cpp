@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractItemView>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "platform/ui/input_limits.h"
@@ -71,6 +72,8 @@ DropDown::DropDown(Kind kind) {
     setSizeAdjustPolicy(kind == Kind::Choice ? AdjustToContents : AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(9);
     setMaxVisibleItems(16);
+    // Qt's own delegate would ignore the theme's spacing of the items in the list.
+    setItemDelegate(new QStyledItemDelegate(this));
     if (kind == Kind::Choice) return;
     setEditable(true);
     lineEdit()->setMaxLength(longest_typed_text);
