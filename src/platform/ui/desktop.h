@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+class QDialog;
+
 namespace ledgerbox {
 
 class Pages;
@@ -33,6 +35,10 @@ public:
     virtual bool open(const QUrl& address);
     virtual void preview(const Pages& pages);
 };
+
+// Runs a modal dialog, and gives the keyboard back to its parent afterwards, which not every desktop
+// does by itself.
+int run_dialog(QDialog& dialog);
 
 Desktop& desktop();
 // Null gives the real one back.

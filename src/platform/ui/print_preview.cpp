@@ -76,7 +76,7 @@ void PrintPreview::print() {
     printer.setDocName(pages_.title());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pages_.count());
-    if (dialog.exec() != Accepted) return;
+    if (run_dialog(dialog) != Accepted) return;
     const int first = std::clamp(printer.fromPage(), 1, pages_.count());
     const int last =
         printer.toPage() == 0 ? pages_.count() : std::clamp(printer.toPage(), first, pages_.count());

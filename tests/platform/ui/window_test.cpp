@@ -1,4 +1,7 @@
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/ui/print_preview.h"
 #include "platform/ui/wait_window.h"
@@ -112,6 +115,38 @@ TEST_F(WindowTest, ThePreviewSavesAPdfOrSaysWhyNot) {
     const QStringList texts = said();
     EXPECT_TRUE(texts[0].startsWith("无法写入") && texts[1].startsWith("文件已保存"));
     EXPECT_TRUE(printed().contains("空表"));
+}
+
+// Closes the first visible dialog of that class, once the event loop runs.
+template <class DialogClass>
+void close_soon() {
+    QTimer::singleShot(0, [] {
+        for (QWidget* each : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<DialogClass*>(each); dialog && dialog->isVisible())
+                return dialog->reject();
+    });
+}
+
+TEST_F(WindowTest, TheKeyboardComesBackFromEveryDialogOfTheDesktop) {
+    Window& note = open("w_note");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&note));
+    const DataStore empty({.title = "空表", .columns = {text_column("spmc", "商品名称")}});
+    const Pages pages(empty);
+    Desktop real;
+    // A question, and at once the preview, as "print the chosen document?" does.
+    close_soon<QMessageBox>();
+    real.show({.title = "提示", .text = "打印?", .buttons = Buttons::YesNo});
+    QTimer::singleShot(0, [] {
+        close_soon<QPrintDialog>();
+        for (QWidget* each : QApplication::topLevelWidgets())
+            if (auto* preview = dynamic_cast<PrintPreview*>(each); preview && preview->isVisible()) {
+                preview->findChild<QPushButton*>("cb_print")->click();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(preview, 500));
+                preview->reject();
+            }
+    });
+    real.preview(pages);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&note, 500));
 }
 
 }  // namespace
