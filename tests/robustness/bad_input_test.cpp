@@ -4,6 +4,7 @@
 #include "books/books_file.h"
 #include "finance/documents/line_fill.h"
 #include "platform/ui/input_limits.h"
+#include "support/windows/walker.h"
 #include "support/windows/window_test.h"
 #include "support/xls/read_back.h"
 
@@ -66,6 +67,7 @@ protected:
               "UPDATE document_line SET (spmc, spbh, ggdw, mdmc) = (?1, ?1, ?1, ?1) WHERE spmc = '茶杯'"})
             SQLCA.execute(sql, {stored_text_});
         QFile::copy(SQLCA.path(), file("original.db"));
+        walker_.prepare = [this](const Walker::Open& window) { fill_every_field(window); };
     }
 
     // A day, a document, or the name of a party or of goods. Most windows ignore it.
@@ -87,22 +89,14 @@ protected:
         books::open_books(SQLCA, books_file);
         SQLCA.execute("PRAGMA synchronous = OFF");
 
-        walk(open(name, parameter_for(name)));
+        walker_.walk(open(name, parameter_for(name)));
         discard_all_windows();
     }
 
-    QSet<QString> walked;
+    Walker walker_{desk, [this](const QString& place) { expect_no_failure(place); }};
 
 private:
-    using Open = QPointer<Window>;
-    static bool is_usable(const Open& window, const QWidget* control) {
-        return window && !window->is_closed() && control->isVisible() && control->isEnabled();
-    }
-
-    void walk(Window& opened) {
-        const Open window = &opened;
-        walked += window->class_name();
-        const QList<QPushButton*> buttons = buttons_of(*window);
+    void fill_every_field(const Walker::Open& window) {
         QList<QWidget*> controls = window->findChildren<QWidget*>();
         controls.removeIf([](QWidget* control) {
             return !dynamic_cast<DataWindow*>(control) && !dynamic_cast<LineEdit*>(control) &&
@@ -115,61 +109,34 @@ private:
         }
         if (window && window->control<QWidget>("uo_2"))
             set_period(window->class_name(), {2024, 1, 1}, {2024, 12, 31});
-        for (QPushButton* button : buttons)
-            if (is_usable(window, button)) act(window, button->objectName(), [button] { button->click(); });
     }
 
-    // Printing and exporting come after the query, and whatever takes rows away comes last.
-    static QList<QPushButton*> buttons_of(const Window& window) {
-        const auto rank = [](const QPushButton* button) {
-            return QStringList{"save", "ok", "delete", "close"}.indexOf(
-                       button->property("icon_name").toString()) -
-                   (button->property("icon_name") == "query");
-        };
-        QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
-        std::ranges::stable_sort(buttons, {}, rank);
-        return buttons;
-    }
-
-    void fill_field(const Open& window, QWidget& field) {
-        if (!is_usable(window, &field)) return;
-        act(window, field.objectName(), [&] {
+    void fill_field(const Walker::Open& window, QWidget& field) {
+        if (!Walker::is_usable(window, &field)) return;
+        walker_.act(window, field.objectName(), [&] {
             const QString before = field.property("text").toString();
             field.setFocus();
             paste(GetParam().text);
             press(Qt::Key_Return);
             // Words in place of a figure would keep the other fields from the books.
-            if (is_usable(window, &field) && Decimal::parse(before) && !Decimal::parse(GetParam().text))
+            if (Walker::is_usable(window, &field) && Decimal::parse(before) &&
+                !Decimal::parse(GetParam().text))
                 field.setProperty("text", before);
         });
     }
 
-    void fill_cells(const Open& window, DataWindow& list) {
+    void fill_cells(const Walker::Open& window, DataWindow& list) {
         const int row = window->class_name() == u"w_emp_user" ? 2 : 1;  // the administrator's is protected
         for (const int column : list.visible_columns()) {
-            if (!is_usable(window, &list) || !list.is_editable(row, column)) continue;
-            act(window, list.columns()[column].name, [&] {
+            if (!Walker::is_usable(window, &list) || !list.is_editable(row, column)) continue;
+            walker_.act(window, list.columns()[column].name, [&] {
                 list.go_to(row, list.columns()[column].name);
                 paste(GetParam().text);
                 press(Qt::Key_Return);
                 // A refused text is taken back, so that the others reach the books.
-                if (is_usable(window, &list) && list.has_pending_text()) press(Qt::Key_Escape);
+                if (Walker::is_usable(window, &list) && list.has_pending_text()) press(Qt::Key_Escape);
             });
         }
-    }
-
-    void act(const Open& window, const QString& control, const Handler& action) {
-        const QString place = window->class_name() + u'.' + control;
-        const size_t depth = open_windows().size();
-        window->activateWindow();
-        settle();
-        desk.answers.assign(5, Answer::Yes);
-        action();
-        settle();
-        expect_no_failure(place);
-        if (open_windows().size() > depth && !walked.contains(open_windows().back()->class_name()))
-            walk(*open_windows().back());
-        while (open_windows().size() > depth) delete open_windows().back();
     }
 
     const QString stored_text_ = GetParam().text.left(longest_typed_text);
@@ -178,9 +145,9 @@ private:
 TEST_P(EveryFieldTest, IsTakenOrRefusedWithoutAFailure) {
     QStringList dialogs;
     // The frame and its navigation only open the others.
-    walked = {"w_main", "w_main_choose"};
+    walker_.walked = {"w_main", "w_main_choose"};
     for (const QString& name : WindowRegistry::class_names()) {
-        if (walked.contains(name)) continue;
+        if (walker_.walked.contains(name)) continue;
         const Window* window = open_window(name, parameter_for(name));
         const bool needs_opener = window && window->isModal();
         discard_all_windows();
@@ -188,7 +155,7 @@ TEST_P(EveryFieldTest, IsTakenOrRefusedWithoutAFailure) {
         needs_opener ? void(dialogs += name) : visit(name);
     }
     for (const QString& name : dialogs)
-        if (!walked.contains(name)) visit(name);
+        if (!walker_.walked.contains(name)) visit(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, EveryFieldTest, testing::ValuesIn(inputs),

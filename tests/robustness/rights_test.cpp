@@ -6,6 +6,7 @@
 #include "finance/documents/document_kinds.h"
 #include "finance/documents/line_fill.h"
 #include "platform/list/expression.h"
+#include "support/windows/walker.h"
 #include "support/windows/window_test.h"
 #include "support/xls/read_back.h"
 
@@ -16,95 +17,6 @@ namespace books {
 }
 }  // namespace books
 namespace {
-
-// Works every window that it reaches as an operator would: every button, and every row of every list
-// chosen and double-clicked, with yes to every question. A window that opens on the way is worked in
-// turn. `check` runs after each step, while everything that the step opened is still open.
-class Walker {
-public:
-    explicit Walker(ScriptedDesktop& desk, std::function<void(const QString& place)> check)
-        : desk_(desk), check_(std::move(check)) {}
-
-    void walk(Window& opened) {
-        const Open window = &opened;
-        walked_ += window->class_name();
-        if (window->control<QWidget>("uo_2")) set_period(window->class_name(), {2024, 1, 1}, {2024, 12, 31});
-        // A query that needs a choice gets the first one offered.
-        for (QComboBox* choice : window->findChildren<QComboBox*>())
-            if (dynamic_cast<DropDown*>(choice) && choice->isVisible() && choice->isEnabled() &&
-                choice->currentText().isEmpty() && choice->count() > 0 && !choice->objectName().isEmpty())
-                choose(window->class_name() + u'.' + choice->objectName(), choice->itemText(0));
-        const QList<QPushButton*> buttons = buttons_of(*window);
-        const auto is_last = [](const QPushButton* button) {
-            return QStringList{"save", "ok", "delete", "close"}.contains(
-                button->property("icon_name").toString());
-        };
-        for (QPushButton* button : buttons)
-            if (is_usable(window, button) && !is_last(button))
-                act(window, button->objectName(), [button] { button->click(); });
-        if (!window) return;
-        std::vector<QPointer<DataWindow>> lists;
-        for (QWidget* widget : window->findChildren<QWidget*>())
-            if (auto* list = dynamic_cast<DataWindow*>(widget)) lists.emplace_back(list);
-        for (const QPointer<DataWindow>& list : lists) {
-            for (int row = 1; row <= 12 && is_usable(window, list) && row <= list->row_count(); ++row) {
-                const QString place = list->objectName() + u'.' + QString::number(row);
-                for (QPushButton* button : buttons)
-                    if (is_usable(window, button) && is_row_command(*button))
-                        act(window, place + u'.' + button->objectName(), [&] {
-                            if (is_usable(window, list)) list->set_current_row(row);
-                            button->click();
-                        });
-                if (is_usable(window, list) && row <= list->row_count())
-                    act(window, place,
-                        [&] { double_click_cell(window->class_name() + u'.' + list->objectName(), row); });
-            }
-        }
-        for (QPushButton* button : buttons)
-            if (is_usable(window, button) && is_last(button))
-                act(window, button->objectName(), [button] { button->click(); });
-    }
-
-    QSet<QString> walked_;
-
-private:
-    using Open = QPointer<Window>;
-    static bool is_usable(const Open& window, const QWidget* control) {
-        return window && control && !window->is_closed() && control->isVisible() && control->isEnabled();
-    }
-    static bool is_row_command(const QPushButton& button) {
-        return QStringList{"edit", "delete", "print"}.contains(button.property("icon_name").toString());
-    }
-    // The query first, and whatever takes rows away or closes the window last.
-    static QList<QPushButton*> buttons_of(const Window& window) {
-        const auto rank = [](const QPushButton* button) {
-            return QStringList{"save", "ok", "delete", "close"}.indexOf(
-                       button->property("icon_name").toString()) -
-                   (button->property("icon_name") == "query");
-        };
-        QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
-        std::ranges::stable_sort(buttons, {}, rank);
-        return buttons;
-    }
-
-    void act(const Open& window, const QString& control, const Handler& action) {
-        const QString place = window->class_name() + u'.' + control;
-        const size_t depth = open_windows().size();
-        window->activateWindow();
-        settle();
-        desk_.answers.assign(5, Answer::Yes);
-        action();
-        settle();
-        check_(place);
-        desk_.messages.clear();
-        if (open_windows().size() > depth && !walked_.contains(open_windows().back()->class_name()))
-            walk(*open_windows().back());
-        while (open_windows().size() > depth) delete open_windows().back();
-    }
-
-    ScriptedDesktop& desk_;
-    std::function<void(const QString&)> check_;
-};
 
 // The frame's menu commands, by the name of their item, without those that end the program or leave it.
 QStringList menu_commands() {
@@ -162,6 +74,15 @@ protected:
         return guarded;
     }
 
+    // The whole year, and a query that needs a choice gets the first one offered.
+    static void set_period_and_choices(const Walker::Open& window) {
+        if (window->control<QWidget>("uo_2")) set_period(window->class_name(), {2024, 1, 1}, {2024, 12, 31});
+        for (QComboBox* choice : window->findChildren<QComboBox*>())
+            if (dynamic_cast<DropDown*>(choice) && choice->isVisible() && choice->isEnabled() &&
+                choice->currentText().isEmpty() && choice->count() > 0 && !choice->objectName().isEmpty())
+                choose(window->class_name() + u'.' + choice->objectName(), choice->itemText(0));
+    }
+
     // Chooses every menu command on fresh books, as an operator with these rights, and walks the window
     // that it opens. Starting afresh is left out: it clears the books, as it should.
     void walk_every_command(const books::Rights& rights, const std::function<void(const QString&)>& check) {
@@ -177,9 +98,11 @@ protected:
                 ++steps;
                 check(item + " → " + place);
             });
-            walker.walked_ = {"w_main", "w_main_choose"};
+            walker.prepare = set_period_and_choices;
+            walker.rows = 12;
+            walker.walked = {"w_main", "w_main_choose"};
             walker.walk(*open_windows().back());
-            windows += walker.walked_;
+            windows += walker.walked;
             discard_windows_but_frame();
             check(item);
         }
