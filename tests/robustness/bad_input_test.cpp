@@ -1,7 +1,6 @@
 #include <QClipboard>
 #include <QScreen>
 
-#include "books/books_file.h"
 #include "finance/documents/line_fill.h"
 #include "platform/ui/input_limits.h"
 #include "support/windows/walker.h"
@@ -82,13 +81,7 @@ protected:
     }
 
     void visit(const QString& name) {
-        const QString books_file = SQLCA.path();
-        SQLCA.disconnect();
-        QFile::remove(books_file);
-        QFile::copy(file("original.db"), books_file);
-        books::open_books(SQLCA, books_file);
-        SQLCA.execute("PRAGMA synchronous = OFF");
-
+        restore_books(file("original.db"));
         walker_.walk(open(name, parameter_for(name)));
         discard_all_windows();
     }

@@ -1,7 +1,6 @@
 #include <QMenu>
 #include <QTest>
 
-#include "books/books_file.h"
 #include "books/document.h"
 #include "finance/documents/document_kinds.h"
 #include "finance/documents/line_fill.h"
@@ -90,7 +89,7 @@ protected:
         QSet<QString> windows;
         for (const QString& item : menu_commands()) {
             if (item == u"m_初始化数据库") continue;
-            restore_books();
+            restore_books(file("original.db"));
             gstr_user = rights;
             choose_item(item);
             if (was_refused() || open_windows().back()->class_name() == u"w_main") continue;
@@ -119,15 +118,6 @@ protected:
     static void discard_windows_but_frame() {
         while (open_windows().size() > 1 && open_windows().back()->class_name() != u"w_main")
             delete open_windows().back();
-    }
-
-    void restore_books() {
-        const QString books_file = SQLCA.path();
-        SQLCA.disconnect();
-        QFile::remove(books_file);
-        QFile::copy(file("original.db"), books_file);
-        books::open_books(SQLCA, books_file);
-        SQLCA.execute("PRAGMA synchronous = OFF");
     }
 
     // The documents of those kinds that were there at the start; a rename may change their names.

@@ -78,4 +78,13 @@ void BooksTest::make_fail(const QString& statement) {
             .toStdString());
 }
 
+void BooksTest::restore_books(const QString& copy) {
+    const QString books_file = SQLCA.path();
+    SQLCA.disconnect();
+    QFile::remove(books_file);
+    QFile::copy(copy, books_file);
+    books::open_books(SQLCA, books_file);
+    SQLCA.execute("PRAGMA synchronous = OFF");
+}
+
 }  // namespace ledgerbox

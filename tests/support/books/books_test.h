@@ -23,6 +23,8 @@ public:
     static QStringList stored(std::string_view sql);
     // From now on such a statement fails: "INSERT ON document_line".
     static void make_fail(const QString& statement);
+    // Opens the books again as they are in `copy`, unsynced, as a walk over every window wants them.
+    static void restore_books(const QString& copy);
 
 private:
     QTemporaryDir folder_;
