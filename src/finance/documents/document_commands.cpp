@@ -40,6 +40,10 @@ bool delete_document(Row document, const CommandTerms& terms) {
         books::remove(SQLCA, bh);
         unit.commit();
         return true;
+    } catch (const books::DocumentGone& gone) {
+        // Deleted meanwhile, from another window or another copy of the program: what was wanted is done.
+        message_box("提示", gone.text(), Icon::Exclamation);
+        return true;
     } catch (const Failure& failure) {
         message_box({.title = "错误信息", .text = "删除失败!", .icon = Icon::Stop, .detail = failure.text()});
         return false;

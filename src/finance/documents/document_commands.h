@@ -17,8 +17,8 @@ struct CommandTerms {
 // Opens the entry window of the document's kind on it.
 void modify_document(Row document, const CommandTerms& terms = {});
 
-// Asks first. True once the document is gone, and only then should the caller touch its list: a
-// failure has been reported and has left the books as they were.
+// Asks first. True once the document is gone, also when something else deleted it first, and only
+// then should the caller touch its list: a failure has been reported and has left the books as they were.
 [[nodiscard]] bool delete_document(Row document, const CommandTerms& terms = {});
 
 }  // namespace ledgerbox

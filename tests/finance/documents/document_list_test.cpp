@@ -258,6 +258,28 @@ TEST_F(DocumentListTest, AfterADeletionTheListFollowsThePresentCriteriaAndBooks)
     EXPECT_EQ(numbers(), lines("X4"));
 }
 
+TEST_F(DocumentListTest, ADocumentDeletedElsewhereIsSaidToBeGoneAndLeavesTheList) {
+    Transaction other_program;
+    other_program.connect(SQLCA.path());
+    const struct {
+        QString window, bh, noun;
+    } cases[] = {
+        {sales, "X1", "销售单"},
+        {purchases, "J1", "进货单"},
+        {customer_returns, "T1", "退货单"},
+        {supplier_returns, "K1", "退货单"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.window.toStdString());
+        query_year(each.window);
+        other_program.execute("DELETE FROM document WHERE bh = ?", {each.bh});
+        delete_current();
+        EXPECT_EQ(said(), lines("您确定要删除" + each.noun + " " + each.bh + " ？",
+                                "单据 " + each.bh + " 已被删除。"));
+        EXPECT_FALSE(numbers().contains(each.bh));
+    }
+}
+
 TEST_F(DocumentListTest, AFailedDeletionLeavesTheDocumentWholeAndListed) {
     query_year(purchases);
     make_fail("DELETE ON document_line WHEN old.line = 2");

@@ -198,6 +198,31 @@ TEST_F(JournalTest, AfterADeletionTheDateViewIsUpToDateAndTheOthersOnlyLoseTheRo
     EXPECT_EQ(shown(), lines("X1", "F1"));
 }
 
+TEST_F(JournalTest, ADocumentDeletedElsewhereIsSaidToBeGoneAndLeavesEveryView) {
+    Transaction other_program;
+    other_program.connect(SQLCA.path());
+    const struct {
+        const char* view;
+        QString khmc, bh, question;
+    } cases[] = {
+        {by_date, {}, "X1", "您确定要删除销售单 X1 ？"},
+        {by_expense, {}, "J1", "您确定要删除进货单 J1 ？"},
+        {by_party, "甲", "T1", "您确定要删除退货单 T1 ？"},
+        {by_income, {}, "S1", "您确定要删除单据 S1 ？"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.bh.toStdString());
+        if (each.khmc.isEmpty())
+            query(each.view);
+        else
+            drill_down(each.khmc);
+        other_program.execute("DELETE FROM document WHERE bh = ?", {each.bh});
+        remove(each.bh);
+        EXPECT_EQ(said(), lines(each.question, "单据 " + each.bh + " 已被删除。"));
+        EXPECT_FALSE(shown().contains(each.bh));
+    }
+}
+
 TEST_F(JournalTest, AFailedDeletionIsReportedAndLeavesTheDocumentWholeAndListed) {
     SQLCA.execute(
         "CREATE TEMP TRIGGER half_way BEFORE DELETE ON document_line WHEN old.line = 2"
