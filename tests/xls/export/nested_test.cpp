@@ -3,8 +3,12 @@
 namespace ledgerbox::xls::test {
 namespace {
 
+using testing::AllOf;
+using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 Object nested(const QString& name, const QString& band, Box box, std::shared_ptr<DataStore> list) {
     Object object = with(text(band, {}, box, name), &Object::kind, Object::Kind::Report);
@@ -109,6 +113,44 @@ TEST(NestedReport, KeepsTheEmptySpaceBetweenItsOwnLines) {
     EXPECT_THAT(rows_of(sheet), ElementsAre("A", "B", "", "1", ""));
     EXPECT_NEAR(sheet.rows.at(2).size, 20 * 4 / 4.9, 0.25);
     EXPECT_NEAR(sheet.rows.at(5).size, 56 * 4 / 4.9, 0.25);
+}
+
+// Both grids have columns at 0 and 100. The nested one's frame, if any, moves them right.
+ReadSheet grid_with_grid_at(std::optional<int> frame_x) {
+    const auto inner =
+        report({integer_column("n", "n"), integer_column("m", "m")}, {{3, 4}},
+               {.kind = Layout::Kind::Grid,
+                .bands = {{"detail", 20}},
+                .objects = {field("detail", "n", {0, 0, 100, 20}), field("detail", "m", {100, 0, 100, 20})}});
+    std::vector<Object> objects{
+        text("header", "甲", {0, 0, 100, 20}), text("header", "乙", {100, 0, 100, 20}),
+        field("detail", "a", {0, 0, 100, 20}), field("detail", "b", {100, 0, 100, 20})};
+    if (frame_x) objects.push_back(nested("inner", "summary", {*frame_x, 0, 200, 40}, inner));
+    return exported(*report({integer_column("a", "a"), integer_column("b", "b")}, {{1, 2}},
+                            {.kind = Layout::Kind::Grid,
+                             .bands = {{"header", 20}, {"detail", 20}, {"summary", 40}},
+                             .objects = objects}));
+}
+
+TEST(NestedReport, SharesTheColumnsOfAGridAtTheirPlaceAndTakesItsOwnElsewhere) {
+    const ReadSheet alone = grid_with_grid_at({});
+    ASSERT_EQ(alone.columns.size(), 2u);
+    struct Case {
+        int frame_x;
+        Texts rows;
+        size_t columns;
+    };
+    // 8 pixels is just within the tolerance.
+    for (const Case& each : {Case{0, {"甲|乙", "1|2", "", "3|4"}, 2}, Case{8, {"甲|乙", "1|2", "", "3|4"}, 2},
+                             Case{200, {"甲|乙", "1|2", "", "||3|4"}, 4}}) {
+        SCOPED_TRACE(each.frame_x);
+        const ReadSheet sheet = grid_with_grid_at(each.frame_x);
+        EXPECT_EQ(rows_of(sheet), each.rows);
+        EXPECT_THAT(merges_of(sheet), IsEmpty());
+        std::vector<double> widths;
+        for (const auto& [col, column] : sheet.columns) widths.push_back(column.size);
+        EXPECT_THAT(widths, AllOf(SizeIs(each.columns), Each(DoubleNear(alone.columns.at(1).size, 0.05))));
+    }
 }
 
 }  // namespace

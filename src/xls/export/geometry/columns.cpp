@@ -1,3 +1,5 @@
+#include <span>
+
 #include "platform/value/failure.h"
 #include "xls/export/geometry/geometry.h"
 #include "xls/export/inventory/search.h"
@@ -12,20 +14,34 @@ constexpr int narrowest_margin = 20;
 
 using Columns = std::vector<SheetColumn>;
 
+constexpr auto left_to_right = [](const Box& box) { return std::pair(box.x, box.y); };
+
 // From left to right. Box rows have no say in the columns.
-std::vector<Box> boxes_where(Inventory& inventory, auto wanted) {
+std::vector<Box> boxes_where(std::span<const ReportTable> reports, auto wanted) {
     std::vector<Box> boxes;
-    for (const BandTable* band : inventory.all_bands())
-        for (const Item& item : band->items)
-            if (item.source && wanted(item, band->name)) boxes.push_back(item);
-    sort_by(boxes, [](const Box& box) { return std::pair(box.x, box.y); });
+    for (const ReportTable& report : reports)
+        for (const BandTable& band : report.bands)
+            for (const Item& item : band.items)
+                if (item.source && wanted(item, band.name)) boxes.push_back(item);
+    sort_by(boxes, left_to_right);
     return boxes;
 }
 
+// Each detail object has a column of its own. A nested report's object takes the column that a report before
+// it has where it stands, so that one column of the report stays one column of the sheet.
 Columns grid_columns(Inventory& inventory) {
+    std::vector<Box> boxes;
+    for (const ReportTable& report : inventory.reports) {
+        const auto opens_column = [&](const Item& item, const QString& band) {
+            return band == u"detail" && std::ranges::none_of(boxes, [&](const Box& box) {
+                       return std::abs(item.x - box.x) <= inventory.h_tolerance;
+                   });
+        };
+        std::ranges::copy(boxes_where(std::span(&report, 1), opens_column), std::back_inserter(boxes));
+    }
+    sort_by(boxes, left_to_right);
     Columns columns;
-    const auto in_detail = [](const Item&, const QString& band) { return band == u"detail"; };
-    for (const Box& box : boxes_where(inventory, in_detail)) columns.push_back({box.x, box.width});
+    for (const Box& box : boxes) columns.push_back({box.x, box.width});
     return columns;
 }
 
@@ -64,7 +80,7 @@ Columns free_form_columns(Inventory& inventory) {
         columns.push_back({x, width});
     };
     const auto add_objects = [&](auto wanted) {
-        for (const Box& box : boxes_where(inventory, wanted)) add_edge(box.x, box.width);
+        for (const Box& box : boxes_where(inventory.reports, wanted)) add_edge(box.x, box.width);
     };
 
     const std::vector<BandLine> lines = lines_of(inventory, !inventory.column_flag);

@@ -16,7 +16,8 @@ void cut_below_nested_reports(std::vector<BandTable>& bands);
 // Orders each line's ends, tells horizontal from vertical, and adds the box rows.
 void of_normalise_lines(BandTable& band, const Inventory& inventory);
 
-// A column for each detail object of a grid; otherwise one for each distinct left edge or vertical line.
+// A column for each detail object of a grid, shared by the objects of nested reports at its place; otherwise
+// one for each distinct left edge or vertical line.
 void of_columns(Inventory& inventory);
 
 // Each item's rows and columns, from its neighbours and, if `use_lines`, from the lines around it.
