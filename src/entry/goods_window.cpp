@@ -75,7 +75,7 @@ private:
         add("cb_8", "选商品(&G)", "find", [this] { commands_.pick_goods(); });
         add("cb_9", "选条码(&B)", "list", [this] { commands_.pick_barcode(); });
         if (is_sales_side(types_)) {
-            add("cb_10", "连续扫描(&Q)", "barcode", [this] { commands_.scan(party()); });
+            add("cb_10", "连续扫描(&Q)", "barcode", [this] { commands_.scan(); });
             add("cb_11", "选售价(&J)", "price", [this] { commands_.choose_sale_price(); });
             if (!hides_cost()) add("cb_12", "选成本(&O)", "purchase", [this] { commands_.choose_cost(); });
         } else if (types_ == books::supplier_return) {

@@ -74,6 +74,7 @@ void LineCommands::pick_goods() {
     const int row = lines_.current_row();
     const QString typed = lines_.item(row, "spmc").text();
     const bool narrows = !lines_.has_goods(row) && books::has_goods_like(SQLCA, containing(typed));
+    gstr_find.party_name = lines_.party();
     pick("w_ware_stock_spmc_find", containing(narrows ? typed : QString()), "spmc", [this, row] {
         lines_.round_off(row);
         lines_.go_to(row, lines_.figures().quantity);
@@ -108,10 +109,10 @@ void LineCommands::choose_figure(const QString& picker, const Handler& chosen) {
     });
 }
 
-void LineCommands::scan(const QString& khmc) {
+void LineCommands::scan() {
     just_picked_ = 0;
     lines_.drop_blank_lines();
-    gstr_find.party_name = khmc;
+    gstr_find.party_name = lines_.party();
     open_picker(window_, "w_sptm_query", {}, [this, first = lines_.row_count() + 1] {
         lines_.drop_blank_lines();
         for (int row = lines_.row_count(); row >= first; --row) lines_.round_off(row);

@@ -16,7 +16,7 @@ public:
     void pick_barcode();
     void choose_sale_price();
     void choose_cost();
-    void scan(const QString& khmc);
+    void scan();
     void edit_barcodes();
     void insert_line();
     void delete_line();

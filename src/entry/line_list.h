@@ -19,6 +19,8 @@ public:
     void point_out(const books::Fault& fault);
 
     const QString& types() const { return types_; }
+    // As the window reads its party field.
+    QString party() const { return party_(); }
     const LineColumns& figures() const { return figures_; }
     bool is_blank(int row) const;
     // False while it has a mere name, which no goods item or several answer to.

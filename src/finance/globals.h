@@ -17,7 +17,7 @@ struct str_login {
 // Filled just before another window is opened, which copies what it needs as it opens. A field serves
 // several uses: for a party record goods_code is the kind, search_key the address, remark the telephone,
 // unit the tax number, model the remark, category the fax and colour the bank; for stock criteria
-// remark is the warehouse; for a picker search_key is the pattern.
+// remark is the warehouse; for a picker search_key is the pattern, and party_name the document's party.
 struct str_find {
     QString goods_code;
     QString search_key;

@@ -11,6 +11,15 @@ class GoodsWindowTest : public EntryTest {
 protected:
     GoodsWindowTest() { add_worked_example(); }
     static QString paid() { return control<LineEdit>("w_ware_sales.sle_3").text(); }
+    static QString first_line(const QString& window, const QStringList& columns) {
+        return rows(list(window + ".dw_1"), columns).front();
+    }
+    // For cases that each save a document: one case's sale would change the next one's terms.
+    void keep_books() const { QFile::copy(SQLCA.path(), file("original.db")); }
+    void put_books_back() const {
+        discard_all_windows();
+        restore_books(file("original.db"));
+    }
 };
 
 TEST_F(GoodsWindowTest, AWholeSaleNeedsOnlyEnterAndIsSavedOnce) {
@@ -92,6 +101,33 @@ TEST_F(GoodsWindowTest, GoodsThatThePartyNeverBoughtComeBackAtTheAverageCost) {
     EXPECT_EQ(lines_of("XT00000001"),
               lines("茶杯|001|个|仓库|2.0|9.0|3.4091", "雨伞|002|把|仓库|1.0|30.0|20.0",
                     "毛巾|003|条|仓库|1.0|2.0|0.333"));
+}
+
+// Only the window's reading of the party field may look up what the party paid.
+TEST_F(GoodsWindowTest, APartyWithAStrayBlankIsOneNameForTypingPickingAndSaving) {
+    SQLCA.execute("UPDATE goods SET spsj1 = 990000 WHERE spmc = '茶杯'");  // unlike what 甲 paid
+    const std::tuple<QString, QString, QString> kinds[] = {
+        {sales, first_sale, "10|3.4091"},
+        {"w_ware_sales_reback", "XT00000001", "10|-3.375"},
+    };
+    keep_books();
+    for (const auto& [window, bh, terms] : kinds) {
+        for (const QString keys : {"茶杯\n", "杯\n\n"}) {
+            open(window);
+            fill_in(window + ".sle_1", "甲 ");
+            click_cell(window + ".dw_1", 1, "spmc");
+            type(keys);
+            EXPECT_EQ(first_line(window, {"spsj", "xscb"}), terms) << keys.toStdString();
+            save();
+            EXPECT_EQ(stored(QString("SELECT khmc, price / 1e4 FROM document JOIN document_line USING (bh)"
+                                     " WHERE bh = '%1'")
+                                 .arg(bh)
+                                 .toStdString()),
+                      lines("甲|10.0"));
+            put_books_back();
+        }
+    }
+    EXPECT_EQ(said(), lines());
 }
 
 TEST_F(GoodsWindowTest, GoodsThatOnlyABarcodeStillKnowsMustBeScanned) {

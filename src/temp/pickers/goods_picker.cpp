@@ -12,12 +12,12 @@ books::PickedGoods goods_in(Row row) {
             row.item("splb"), row.number("spjj")};
 }
 
-void fill_document_line(DataStore& lines, const QString& types, const books::PickedGoods& goods,
-                        const Window& caller) {
+// The party is the caller's reading of its party field, which it leaves in gstr_find.
+void fill_document_line(DataStore& lines, const QString& types, const books::PickedGoods& goods) {
     const int row = lines.current_row();
     write_goods(lines, row, goods);
     if (is_sales_side(types))
-        write_sale_terms(lines, row, types, caller.control<LineEdit>(party_field)->text());
+        write_sale_terms(lines, row, types, gstr_find.party_name);
     else
         lines.set_item(row, "spjj", goods.spjj);
 }
@@ -63,7 +63,7 @@ private:
         DataWindow* list = callers_list(caller_key());
         if (!list) return false;
         if (const QString types = goods_kind_of_window(caller_key()); !types.isEmpty())
-            fill_document_line(*list, types, goods_in(chosen), *find_window(caller_key()));
+            fill_document_line(*list, types, goods_in(chosen));
         else if (caller_key() == u"w_commod")
             fill_goods_record(*list, goods_in(chosen));
         else if (caller_key() == u"w_spmc_modify")

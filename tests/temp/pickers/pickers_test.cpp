@@ -90,7 +90,7 @@ TEST_F(PickersTest, TheGoodsPickerFillsALineByTheRuleOfItsDocument) {
     };
     for (const auto& each : cases) {
         open(each.caller);
-        fill_in(each.caller + ".sle_1", each.party);
+        gstr_find.party_name = each.party;  // the caller's reading of its party field
         fill_in_cell(each.caller + ".dw_1", 1, each.figures.left(4), "3\t");
         offer(goods_picker, each.caller, "%杯%");
         type("\n");
