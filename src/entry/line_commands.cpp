@@ -14,14 +14,11 @@ LineCommands::LineCommands(Window& window, LineList& lines, Handler finished)
 void LineCommands::enter() {
     const int row = lines_.current_row();
     const QString column = lines_.current_column();
-    const bool was_picked = std::exchange(just_picked_, 0) == row;
     if (column == u"spmc") {
         enter_goods(row);
     } else if (column == u"sptm") {
         enter_barcode(row);
     } else if (column == lines_.figures().quantity) {
-        // The picker knows only what this party paid before. The cursor must not land on a bare 0.
-        if (was_picked && is_sales_side(lines_.types())) lines_.offer_usual_terms(row);
         lines_.go_to(row, lines_.figures().price);
     } else if (!column.isEmpty()) {
         go_to_line_after(row);
@@ -73,12 +70,14 @@ void LineCommands::pick(const QString& picker, const QString& search_key, const 
 void LineCommands::pick_goods() {
     const int row = lines_.current_row();
     const QString typed = lines_.item(row, "spmc").text();
-    const bool narrows = !lines_.has_goods(row) && books::has_goods_like(SQLCA, containing(typed));
+    const bool had_goods = lines_.has_goods(row);
+    const bool narrows = !had_goods && books::has_goods_like(SQLCA, containing(typed));
+    // A price typed before the goods stays, as when they are typed whole. The old goods' price goes.
+    const Value typed_price = had_goods ? Value() : lines_.item(row, lines_.figures().price);
     gstr_find.party_name = lines_.party();
-    pick("w_ware_stock_spmc_find", containing(narrows ? typed : QString()), "spmc", [this, row] {
-        lines_.round_off(row);
+    pick("w_ware_stock_spmc_find", containing(narrows ? typed : QString()), "spmc", [this, row, typed_price] {
+        lines_.complete_picked_line(row, typed_price);
         lines_.go_to(row, lines_.figures().quantity);
-        just_picked_ = row;
     });
 }
 
@@ -103,19 +102,16 @@ void LineCommands::choose_cost() {
 void LineCommands::choose_figure(const QString& picker, const Handler& chosen) {
     const int row = lines_.current_row();
     if (lines_.is_blank(row)) return refuse(row, "spmc", "请先把光标移到有商品的一行!");
-    pick(picker, lines_.item(row, "spmc").text(), lines_.figures().price, [this, chosen] {
-        just_picked_ = 0;
-        chosen();
-    });
+    pick(picker, lines_.item(row, "spmc").text(), lines_.figures().price, chosen);
 }
 
 void LineCommands::scan() {
-    just_picked_ = 0;
     lines_.drop_blank_lines();
     gstr_find.party_name = lines_.party();
     open_picker(window_, "w_sptm_query", {}, [this, first = lines_.row_count() + 1] {
         lines_.drop_blank_lines();
-        for (int row = lines_.row_count(); row >= first; --row) lines_.round_off(row);
+        // The box prices a return only by what the party paid before.
+        for (int row = lines_.row_count(); row >= first; --row) lines_.complete_picked_line(row);
         lines_.end_with_blank_line();
         lines_.go_to(lines_.row_count(), "spmc");
     });
@@ -145,13 +141,11 @@ void LineCommands::edit_barcodes() {
 }
 
 void LineCommands::insert_line() {
-    just_picked_ = 0;
     const int row = lines_.current_row();
     lines_.go_to(lines_.is_blank(row) ? row : lines_.insert_row(row), "spmc");
 }
 
 void LineCommands::delete_line() {
-    just_picked_ = 0;
     lines_.discard_row(lines_.current_row());
     lines_.end_with_blank_line();
     lines_.go_to(lines_.current_row(), "spmc");

@@ -33,7 +33,6 @@ private:
     Window& window_;
     LineList& lines_;
     const Handler finished_;
-    int just_picked_ = 0;  // the row that the goods picker filled last, until its quantity is confirmed
 };
 
 }  // namespace ledgerbox

@@ -156,10 +156,18 @@ void LineList::fill_named_lines() {
 void LineList::fill_line(int row, const books::PickedGoods& goods) {
     const Value typed_price = item(row, figures_.price);
     write_goods(*this, row, goods);
-    if (!is_sales_side(types_))
-        set_item(row, figures_.price, goods.spjj);
-    else if (!write_sale_terms(*this, row, types_, party_()))
-        offer_usual_terms(row);
+    if (!is_sales_side(types_)) set_item(row, figures_.price, goods.spjj);
+    const bool never_bought = is_sales_side(types_) && !write_sale_terms(*this, row, types_, party_());
+    complete_line(row, never_bought, typed_price);
+}
+
+void LineList::complete_picked_line(int row, const Value& typed_price) {
+    const bool never_bought = is_sales_side(types_) && !books::last_sale(SQLCA, item(row, "spmc"), party_());
+    complete_line(row, never_bought, typed_price);
+}
+
+void LineList::complete_line(int row, bool needs_usual_terms, const Value& typed_price) {
+    if (needs_usual_terms) offer_usual_terms(row);
     if (!typed_price.is_null()) set_item(row, figures_.price, typed_price);
     round_off(row);
 }

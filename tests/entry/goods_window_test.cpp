@@ -103,6 +103,104 @@ TEST_F(GoodsWindowTest, GoodsThatThePartyNeverBoughtComeBackAtTheAverageCost) {
                     "毛巾|003|条|仓库|1.0|2.0|0.333"));
 }
 
+// The line is whole before the operator leaves its quantity, and so cannot be saved at a price of 0.
+TEST_F(GoodsWindowTest, APickedLineIsTheSameWhicheverWayItsQuantityIsLeft) {
+    const std::pair<QString, std::function<void(const QString&)>> leavings[] = {
+        {"Enter", [](const QString&) { type("\n"); }},
+        {"Tab", [](const QString&) { type("\t"); }},
+        {"a click elsewhere", [](const QString& window) { click(window + ".sle_2"); }},
+    };
+    const std::tuple<QString, QString, QString> kinds[] = {
+        {sales, first_sale, "3|30|20|90"},
+        {"w_ware_sales_reback", "XT00000001", "-3|30|-20|-90"},
+    };
+    keep_books();
+    for (const auto& [window, bh, shown] : kinds) {
+        for (const auto& [leaving, leave] : leavings) {
+            open(window);
+            type("乙\n伞\n\n3");
+            leave(window);
+            EXPECT_EQ(first_line(window, {"xssl", "spsj", "xscb", "xsje"}), shown) << leaving.toStdString();
+            save();
+            EXPECT_EQ(lines_of(bh), lines("雨伞|002|把|仓库|3.0|30.0|20.0")) << leaving.toStdString();
+            put_books_back();
+        }
+    }
+    EXPECT_EQ(said(), lines());
+}
+
+// Whether goods are typed, picked or scanned, a party pays what they paid last, or else the catalogue's
+// price; what comes back from a party who never bought it costs the average.
+TEST_F(GoodsWindowTest, EveryWayOfGettingGoodsIntoALineGivesTheSameTerms) {
+    struct Goods {
+        QString name, keyword, barcode;
+    };
+    const auto double_click_in = [](const QString& picker, const QString& column, const QString& value) {
+        double_click_cell(picker + ".dw_1", list(picker + ".dw_1").find_row(column + " = '" + value + "'"));
+    };
+    const std::pair<QString, std::function<void(const QString&, const Goods&)>> ways[] = {
+        {"name typed whole", [](const QString&, const Goods& goods) { type(goods.name + "\n"); }},
+        {"barcode typed whole", [](const QString&, const Goods& goods) { type(goods.barcode + "\n"); }},
+        {"Enter on a few characters of the name",
+         [](const QString&, const Goods& goods) { type(goods.keyword + "\n\n"); }},
+        {"goods picker",
+         [&](const QString& window, const Goods& goods) {
+             click(window + ".cb_8");
+             double_click_in("w_ware_stock_spmc_find", "spmc", goods.name);
+         }},
+        {"barcode picker",
+         [&](const QString& window, const Goods& goods) {
+             click(window + ".cb_9");
+             double_click_in("w_ware_stock_sptm_find", "sptm", goods.barcode);
+         }},
+        {"scan",
+         [](const QString& window, const Goods& goods) {
+             click(window + ".cb_10");
+             type(goods.barcode + "\n");
+             click("w_sptm_query.cb_1");
+         }},
+    };
+    const Goods cups = {"茶杯", "杯", "6901"}, umbrellas = {"雨伞", "伞", "6902"};
+    const struct {
+        QString window, party;
+        Goods goods;
+        QString terms;
+    } cases[] = {
+        {sales, "甲", cups, "1|10|3.4091|10"},
+        {sales, "乙", umbrellas, "1|30|20|30"},
+        {"w_ware_sales_reback", "甲", cups, "-1|10|-3.375|-10"},
+        {"w_ware_sales_reback", "乙", umbrellas, "-1|30|-20|-30"},
+    };
+    for (const auto& each : cases) {
+        for (const auto& [way, get] : ways) {
+            open(each.window);
+            type(each.party + "\n");
+            get(each.window, each.goods);
+            EXPECT_EQ(first_line(each.window, {"spmc", "xssl", "spsj", "xscb", "xsje"}),
+                      each.goods.name + "|" + each.terms)
+                << way.toStdString() << " in " << each.window.toStdString() << " for "
+                << each.party.toStdString();
+            discard_all_windows();
+        }
+    }
+    EXPECT_EQ(said(), lines());
+}
+
+TEST_F(GoodsWindowTest, APriceTypedBeforeTheGoodsStays) {
+    const std::pair<QString, QString> kinds[] = {{sales, "3|25|20|75"},
+                                                 {"w_ware_sales_reback", "-3|25|-20|-75"}};
+    for (const auto& [window, shown] : kinds) {
+        for (const bool picked : {false, true}) {
+            open(window);
+            type("乙\n\t3\t25");
+            fill_in_cell(window + ".dw_1", 1, "spmc", picked ? "伞\n" : "雨伞\n");
+            if (picked) type("\n");
+            EXPECT_EQ(first_line(window, {"xssl", "spsj", "xscb", "xsje"}), shown) << picked;
+            discard_all_windows();
+        }
+    }
+}
+
 // Only the window's reading of the party field may look up what the party paid.
 TEST_F(GoodsWindowTest, APartyWithAStrayBlankIsOneNameForTypingPickingAndSaving) {
     SQLCA.execute("UPDATE goods SET spsj1 = 990000 WHERE spmc = '茶杯'");  // unlike what 甲 paid
