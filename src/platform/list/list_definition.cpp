@@ -15,6 +15,8 @@ Column with(Column column, Member Column::*member, Member value) {
 
 Column Column::editable() const { return with(*this, &Column::is_editable, true); }
 
+Column Column::not_negative() const { return with(*this, &Column::may_be_negative, false); }
+
 Column Column::computed(const QString& formula) const { return with(*this, &Column::expression, formula); }
 
 Column Column::centred() const { return with(*this, &Column::alignment, Alignment::Centre); }

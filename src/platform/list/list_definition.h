@@ -19,13 +19,16 @@ struct Column {
     QString format;
     Alignment alignment = Alignment::Left;
     bool is_editable = false;
-    QString expression;  // makes it a computed field
+    bool may_be_negative = true;  // as a typed figure
+    QString expression;           // makes it a computed field
     QString total_name;
     QString total_expression;
     QString color_expression;
     std::vector<std::pair<Value, QString>> code_table;  // stored value, shown text
 
     Column editable() const;
+    // Refuses a negative figure as it is typed, as it does one that is too large.
+    Column not_negative() const;
     Column computed(const QString& formula) const;
     Column centred() const;
     Column formatted_as(const QString& display_format) const;

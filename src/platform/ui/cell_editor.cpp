@@ -101,8 +101,9 @@ CellEditor::Typed CellEditor::typed_value() const {
     const auto value = Value(text()).converted(numeric ? Type::Number : column.type);
     if (!value) return refuse(numeric ? "必须是数字!" : "不是有效的日期或时间!");
     if (!numeric) return {*value};
-    if (value->number().abs() > largest_typed_number) return refuse("的数值太大!");
-    return {value->number().rounded(column.type == Type::Number ? Decimal::stored_places : 0)};
+    const Decimal figure = value->number().rounded(column.type == Type::Number ? Decimal::stored_places : 0);
+    if (const char* fault = typed_figure_fault(figure, column.may_be_negative)) return refuse(fault);
+    return {figure};
 }
 
 bool CellEditor::event(QEvent* event) {

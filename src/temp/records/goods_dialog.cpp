@@ -127,11 +127,13 @@ private:
         return Decimal::parse(edit(figure).text()).value_or(0).rounded(Decimal::stored_places);
     }
 
-    // Otherwise the operator has been told what is wrong, and the cursor is there.
+    // Otherwise the operator has been told what is wrong, and the cursor is there. A hidden price is
+    // stored as it came, since the operator can neither see nor mend it.
     bool accept_input() {
         for (const Figure& figure : figures) {
-            if (entered(figure).abs() <= largest_typed_number) continue;
-            message_box("提示", QString("“%1”的数值太大!").arg(figure.caption), Icon::Exclamation);
+            const char* fault = typed_figure_fault(entered(figure), false);
+            if (!fault || edit(figure).isHidden()) continue;
+            message_box("提示", QString("“%1”").arg(figure.caption) + fault, Icon::Exclamation);
             edit(figure).setFocus();
             edit(figure).selectAll();
             return false;

@@ -33,6 +33,30 @@ TEST_F(GoodsCatalogueTest, ClosingAsksAboutTheCellBeingTyped) {
     }
 }
 
+TEST_F(GoodsCatalogueTest, ANegativeFigureIsRefusedWhereTypedAndAStoredOneStays) {
+    SQLCA.execute("UPDATE goods SET spsj2 = -10000 WHERE id = 2");  // from older books
+    const auto figures = [] { return stored("SELECT spjj, spsj1, spsj2, spsj3, kcslmin FROM goods"); };
+    const QStringList before = figures();
+    open("w_commod");
+    EXPECT_EQ(list("w_commod.dw_1").display_text(2, list("w_commod.dw_1").column_index("spsj2")), "-1.00");
+    for (const auto& [column, caption] : {std::pair{"spjj", "进货价"},
+                                          {"spsj1", "零售价1"},
+                                          {"spsj2", "零售价2"},
+                                          {"spsj3", "零售价3"},
+                                          {"kcslmin", "库存下限"}}) {
+        fill_in_cell("w_commod.dw_1", 1, column, "-5");
+        click("w_commod.cb_3");
+        EXPECT_EQ(said(), lines(QString("“%1”不能为负数!").arg(caption)));
+        EXPECT_EQ(static_cast<QLineEdit*>(QApplication::focusWidget())->text(), "-5");
+        EXPECT_EQ(figures(), before);
+        press(Qt::Key_Escape);
+    }
+    fill_in_cell("w_commod.dw_1", 2, "spsj1", "31");
+    click("w_commod.cb_3");
+    EXPECT_EQ(said(), lines());
+    EXPECT_EQ(stored("SELECT spsj1, spsj2 FROM goods WHERE id = 2"), lines("310000|-10000"));
+}
+
 TEST_F(GoodsCatalogueTest, TheMergeKeepsTheEarliestRecordWholeAndFillsTheGaps) {
     SQLCA.execute_script(R"(
         INSERT INTO goods (spmc, spsj1) VALUES ('茶杯', 990000), (NULL, 0), (NULL, 0);

@@ -44,6 +44,47 @@ TEST_F(GoodsDialogTest, AddsARecordAndItsBarcodesByKeyboardWithTheWaitingDeletio
     EXPECT_EQ(list("w_commod.dw_1").current_row(), 3);
 }
 
+TEST_F(GoodsDialogTest, ANegativeFigureIsRefusedByNameWithTheTypingKept) {
+    click("w_commod.cb_1");
+    type("金条");
+    const auto typed = [](const char* field) -> LineEdit& {
+        return control<LineEdit>(QString("w_spmc_temp.") + field);
+    };
+    for (const auto& [field, caption] : {std::pair{"sle_2", "进货价"},
+                                         {"sle_3", "零售价1"},
+                                         {"sle_4", "零售价2"},
+                                         {"sle_5", "零售价3"},
+                                         {"sle_6", "库存下限"}}) {
+        fill_in(QString("w_spmc_temp.") + field, "-0.01");
+        click("w_spmc_temp.cb_1");
+        EXPECT_EQ(said(), lines(QString("“%1”不能为负数!").arg(caption)));
+        EXPECT_TRUE(typed(field).hasFocus()) << field;
+        EXPECT_EQ(typed(field).text(), "-0.01");
+        EXPECT_EQ(stored("SELECT count(*) FROM goods WHERE spmc = '金条'"), lines("0"));
+        fill_in(QString("w_spmc_temp.") + field, "-0.00001");  // nothing once rounded
+    }
+    click("w_spmc_temp.cb_1");
+    EXPECT_EQ(stored("SELECT spjj, spsj1, spsj2, spsj3, kcslmin FROM goods WHERE spmc = '金条'"),
+              lines("0|0|0|0|0"));
+}
+
+// Older books may hold one. A price that is hidden from the operator is no reason to refuse the record.
+TEST_F(GoodsDialogTest, AStoredNegativeFigureShowsAndOnlyAVisibleOneMustBeMended) {
+    SQLCA.execute("UPDATE goods SET spjj = -50000, kcslmin = -10000 WHERE id = 1");
+    open("w_commod").close();
+    gstr_user.set(Right::hide_cost, true);
+    open("w_commod");
+    modify_the_cup();
+    EXPECT_EQ(control<LineEdit>("w_spmc_temp.sle_6").text(), "-1");
+    click("w_spmc_temp.cb_1");
+    EXPECT_EQ(said(), lines("“库存下限”不能为负数!"));
+    fill_in("w_spmc_temp.sle_6", "2");
+    desk.answers = {Answer::No};
+    click("w_spmc_temp.cb_1");
+    EXPECT_EQ(said().size(), 1);
+    EXPECT_EQ(stored("SELECT spjj, kcslmin FROM goods WHERE id = 1"), lines("-50000|20000"));
+}
+
 TEST_F(GoodsDialogTest, SavingAnUntouchedRecordChangesNothingEvenWithItsPriceHidden) {
     const auto everything = [] {
         return stored("SELECT * FROM goods") + stored("SELECT * FROM goods_barcode");
