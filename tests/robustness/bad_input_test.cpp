@@ -26,11 +26,16 @@ const Input inputs[] = {
     {"NegativeFigure", "-999999999999999999999999"},
 };
 
-// Over the text of the field that has the keyboard. No key types a line break.
-void paste(const QString& text) {
+// At the cursor of the field that has the keyboard. No key types a line break.
+void paste_in(const QString& text) {
     QApplication::clipboard()->setText(text);
-    press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_V, Qt::ControlModifier);
+}
+
+// Over the whole text.
+void paste(const QString& text) {
+    press(Qt::Key_A, Qt::ControlModifier);
+    paste_in(text);
 }
 
 class BadInputTest : public WindowTest {
@@ -182,6 +187,70 @@ TEST_F(BadInputTest, AStrangeNameSurvivesFromTheKeyboardToPaperAndSpreadsheet) {
     for (int row = 1; row <= sheet.row_count(); ++row) cells += sheet.values(row);
     // A spreadsheet's line break is a line feed alone.
     EXPECT_TRUE(cells.contains(QString(marks.text).remove(u'\r'))) << qPrintable(cells.join(u'|'));
+}
+
+// An edit, an editable drop-down and a cell each cut what is too long before a character, never in it.
+TEST_F(BadInputTest, TheLimitOfATextKeepsWholeCharacters) {
+    const QString a = "a";
+    const struct {
+        const char* name;
+        QString there;  // before the paste, which goes in after its first `at` characters
+        int at;
+        QString pasted, kept;
+    } cases[] = {
+        {"fits", "", 0, a.repeated(1997) + "😀b", a.repeated(1997) + "😀b"},
+        {"ends at the limit", "", 0, a.repeated(1998) + "😀b", a.repeated(1998) + "😀"},
+        {"straddles the limit", "", 0, a.repeated(1999) + "😀b", a.repeated(1999)},
+        {"straddles it in the middle", a.repeated(1997), 1, "😀😀", "a😀" + a.repeated(1996)},
+        {"has no room in the middle", a.repeated(1999), 1, "😀", a.repeated(1999)},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> reach, save;
+        std::string stored;
+    } fields[] = {
+        {"sale's remark",
+         [] {
+             open("w_ware_sales");
+             type("甲\n茶杯\n");
+             click("w_ware_sales.sle_2");
+         },
+         [] { press(Qt::Key_S, Qt::ControlModifier); }, "SELECT demo FROM document WHERE bh = 'XS00000001'"},
+        {"party's name",
+         [] {
+             open("w_gysml_modify");
+             click("w_gysml_modify.cb_5");
+             click("w_khmc_temp.ddlb_2");
+         },
+         [] { click("w_khmc_temp.cb_1"); }, "SELECT khmc FROM party WHERE id > 4"},
+        {"party's remark",
+         [] {
+             open("w_gysml_modify");
+             click("w_gysml_modify.cb_5");
+             click("w_khmc_temp.sle_7");
+         },
+         [] { click("w_khmc_temp.cb_1"); }, "SELECT demo FROM party WHERE id > 4"},
+        {"goods remark in the catalogue",
+         [] {
+             open("w_commod");
+             click_cell("w_commod.dw_1", 1, "demo");
+         },
+         [] { click("w_commod.cb_3"); }, "SELECT demo FROM goods WHERE id = 1"},
+    };
+    QFile::copy(SQLCA.path(), file("original.db"));
+    for (const auto& field : fields)
+        for (const auto& each : cases) {
+            restore_books(file("original.db"));
+            field.reach();
+            paste(each.there);
+            press(Qt::Key_Home);
+            for (int step = 0; step < each.at; ++step) press(Qt::Key_Right);
+            paste_in(each.pasted);
+            field.save();
+            EXPECT_EQ(stored(field.stored), lines(each.kept)) << field.name << ", " << each.name;
+            EXPECT_EQ(said(), lines()) << field.name << ", " << each.name;
+            discard_all_windows();
+        }
 }
 
 // Sums in SQL have 64 bits. Each figure that they add up is kept so far below that it takes some

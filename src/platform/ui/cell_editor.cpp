@@ -63,7 +63,7 @@ Qt::Alignment to_qt(Alignment alignment) {
 
 CellEditor::CellEditor(DataWindow& list, QWidget* parent)
     : QLineEdit(parent), list_(list), drop_down_(new QAction(icon("down", colors::muted), {}, this)) {
-    setMaxLength(longest_typed_text);
+    limit_length(*this);
     connect(drop_down_, &QAction::triggered, this, [this] { show_choices(); });
 }
 

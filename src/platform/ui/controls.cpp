@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QValidator>
 
 #include "platform/ui/input_limits.h"
 #include "platform/ui/messages.h"
@@ -30,14 +31,44 @@ private:
     QComboBox& box_;
 };
 
+// Qt cuts at the limit by UTF-16 units, which leaves the first half of a character that does not fit
+// just before the cursor. This takes the half away too, as if the whole character had not fitted.
+class WholeCharacters : public QValidator {
+public:
+    explicit WholeCharacters(QLineEdit& field) : QValidator(&field) {
+        // Qt puts a mended text in as the program would, which forgets that the operator made the change.
+        // Only the operator's changes raise textEdited, and before textChanged.
+        connect(&field, &QLineEdit::textEdited, this, [this, &field] {
+            if (mended_) field.setModified(true);
+        });
+        connect(&field, &QLineEdit::textChanged, this, [this] { mended_ = false; });
+    }
+
+    State validate(QString& text, int& cursor) const override {
+        const bool is_half = cursor > 0 && text[cursor - 1].isHighSurrogate() &&
+                             (cursor == text.size() || !text[cursor].isLowSurrogate());
+        if (is_half) text.remove(--cursor, 1);
+        mended_ = mended_ || is_half;  // Qt checks the mended text once more before it tells of it
+        return Acceptable;
+    }
+
+private:
+    mutable bool mended_ = false;
+};
+
 }  // namespace
 
 bool is_enter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+void limit_length(QLineEdit& field) {
+    field.setMaxLength(longest_typed_text);
+    field.setValidator(new WholeCharacters(field));
+}
+
 LineEdit::LineEdit() {
-    setMaxLength(longest_typed_text);
+    limit_length(*this);
     // A text that the program sets is no change of the operator's.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!isModified()) settled_text_ = text();
@@ -76,7 +107,7 @@ DropDown::DropDown(Kind kind) {
     setItemDelegate(new QStyledItemDelegate(this));
     if (kind == Kind::Choice) return;
     setEditable(true);
-    lineEdit()->setMaxLength(longest_typed_text);
+    limit_length(*lineEdit());
     setInsertPolicy(NoInsert);
     // Completing behind the operator's back would turn a new name into an old one that begins alike.
     setCompleter(nullptr);

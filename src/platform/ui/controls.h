@@ -12,6 +12,10 @@ using Handler = std::function<void()>;
 
 bool is_enter(const QKeyEvent& event);
 
+// Keeps the field's text within longest_typed_text, cutting what is typed or pasted beyond it between
+// two characters.
+void limit_length(QLineEdit& field);
+
 class LineEdit : public QLineEdit {
 public:
     LineEdit();

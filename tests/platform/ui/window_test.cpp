@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTest>
@@ -78,6 +79,17 @@ TEST_F(WindowTest, ModifiedFiresOncePerChangeAndKnowsEnter) {
     control<LineEdit>("w_note.sle_1").setText("by the program");
     type("\t\n");
     EXPECT_EQ(events, lines("enter", "left"));
+}
+
+// The limit cuts a pasted emoji whole, and what is left is still the operator's change.
+TEST_F(WindowTest, AChangeCutAtTheLimitIsStillModified) {
+    open("w_note");
+    events.clear();
+    QApplication::clipboard()->setText(QString(1999, u'a') + "😀");
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Return);
+    EXPECT_EQ(control<LineEdit>("w_note.sle_1").text(), QString(1999, u'a'));
+    EXPECT_EQ(events, lines("enter"));
 }
 
 TEST_F(WindowTest, AFailureRollsBackAndShowsOneMessage) {
