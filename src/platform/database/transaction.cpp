@@ -17,7 +17,8 @@ int collate_by_pinyin(void*, int size_a, const void* a, int size_b, const void* 
                           QStringView(static_cast<const char16_t*>(b), size_b / 2));
 }
 
-// What a shopkeeper can do something about is said in Chinese, ahead of SQLite's own words.
+// What a shopkeeper can do something about is said in Chinese, ahead of SQLite's own words. Any other
+// fault is said to be one, so that no message is in English alone.
 QString explanation(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY: return "账套正被另一个程序使用，请稍后再试。\n";
@@ -27,7 +28,7 @@ QString explanation(int code) {
         case SQLITE_CANTOPEN: return "无法打开账套文件。\n";
         case SQLITE_CORRUPT: return "账套文件已损坏。\n";
         case SQLITE_NOTADB: return "文件不是账套，或者已损坏。\n";
-        default: return {};
+        default: return "数据库出错，操作未完成。\n";
     }
 }
 
