@@ -35,7 +35,9 @@ bool finance::open() {
         settings = Settings::load();
         connect_to_books(settings);
     } catch (const Failure& failure) {
-        rescue_books(settings);
+        // Books that another program holds are not damaged, and a copy might catch its write half done.
+        const auto* database_error = dynamic_cast<const DatabaseError*>(&failure);
+        if (!database_error || !database_error->is_busy()) rescue_books(settings);
         const QString where = QString("账套文件：%1\n备份文件：%2\n设置文件：%3")
                                   .arg(settings.books_file, settings.backup_file, Settings::path());
         message_box({.title = "不能连接数据库", .text = failure.text(), .detail = where});

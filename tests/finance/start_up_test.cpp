@@ -1,6 +1,7 @@
 #include "books/operators.h"
 #include "finance/application.h"
 #include "finance/backup.h"
+#include "platform/database/database_file.h"
 #include "support/windows/window_test.h"
 
 namespace ledgerbox {
@@ -94,6 +95,29 @@ TEST_F(StartUpTest, DamagedBooksAreKeptBesideTheBackupWhichRestoresThem) {
     EXPECT_TRUE(starts());
     books::open_books(SQLCA, settings.books_file);
     EXPECT_EQ(stored("SELECT count(*) FROM document"), lines("12"));
+}
+
+TEST_F(StartUpTest, BooksThatAnotherProgramHoldsAreNotCopied) {
+    ASSERT_TRUE(starts());
+    const QDir backup_folder = QFileInfo(settings.backup_file).dir();
+    const auto starts_while_held = [&] {
+        Transaction other;
+        other.connect(settings.books_file);
+        other.execute_script("BEGIN EXCLUSIVE; INSERT INTO party (khmc) VALUES ('另一个程序')");
+        finance application;
+        EXPECT_FALSE(application.open());
+        EXPECT_TRUE(std::exchange(desk.messages, {}).at(0).text.contains("账套正被另一个程序使用"));
+    };
+    starts_while_held();
+    EXPECT_EQ(backup_folder.entryList(QDir::Files), lines());  // there was no backup yet
+
+    books::open_books(SQLCA, settings.books_file);
+    back_up(SQLCA, settings.backup_file);
+    SQLCA.disconnect();
+    const QByteArray backup = contents(settings.backup_file);
+    starts_while_held();
+    EXPECT_EQ(backup_folder.entryList(QDir::Files), lines("ledgerbox.db"));
+    EXPECT_EQ(contents(settings.backup_file), backup);
 }
 
 TEST_F(StartUpTest, ABackupThatCannotBeWrittenSaysSo) {

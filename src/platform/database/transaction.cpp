@@ -40,6 +40,10 @@ Value text_array(const QStringList& texts) {
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
+bool DatabaseError::is_busy() const {
+    return (code_ & 0xff) == SQLITE_BUSY || (code_ & 0xff) == SQLITE_LOCKED;
+}
+
 void Transaction::connect(const QString& path) {
     disconnect();
     try {
@@ -121,7 +125,8 @@ void Transaction::on_rollback(std::function<void()> undo) {
 
 void Transaction::throw_last_error() const {
     if (!handle_) throw DatabaseError("数据库尚未连接。");
-    throw DatabaseError(explanation(sqlite3_errcode(handle_)) + QString::fromUtf8(sqlite3_errmsg(handle_)));
+    const int code = sqlite3_errcode(handle_);
+    throw DatabaseError(explanation(code) + QString::fromUtf8(sqlite3_errmsg(handle_)), code);
 }
 
 UnitOfWork::UnitOfWork(Transaction& db)

@@ -18,6 +18,13 @@ namespace ledgerbox {
 class DatabaseError : public Failure {
 public:
     using Failure::Failure;
+    DatabaseError(const QString& text, int code) : Failure(text), code_(code) {}
+
+    // Another connection holds the books: they are whole, only not to be had just now.
+    bool is_busy() const;
+
+private:
+    int code_ = 0;  // SQLite's result code, 0 for the program's own errors
 };
 
 // The values of ?1, ?2 ... A Decimal is bound as ten-thousandths, a Moment as its stored text.
