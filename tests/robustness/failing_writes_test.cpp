@@ -88,6 +88,28 @@ TEST_F(FailingWritesTest, TheFolderIsReadOnly) {
     });
 }
 
+// The program started while the file could not be written, and the operator is still typing when it can.
+TEST_F(FailingWritesTest, TheBooksWereReadOnlyWhenOpened) {
+    expect_survives("不可写", [this](const Handler& save) {
+        // Permissions do not bind root.
+        constexpr uid_t nobody = 65534;
+        const uid_t user = geteuid();
+        const QString books = SQLCA.path();
+        const QFile::Permissions usual = QFile::permissions(books),
+                                 usual_folder = QFile::permissions(file(""));
+        // Readable by all and writable by none, in a folder open to all: the file alone stands in the way.
+        QFile::setPermissions(books, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(file(""), QFile::Permissions(0x7777));
+        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
+        books::open_books(SQLCA, books);
+        save();
+        EXPECT_EQ(seteuid(user), 0);
+        prctl(PR_SET_DUMPABLE, 1);  // lost by the change of user, and needed by the leak checker
+        QFile::setPermissions(books, usual);
+        QFile::setPermissions(file(""), usual_folder);
+    });
+}
+
 TEST_F(FailingWritesTest, AnotherProgramIsReading) {
     expect_survives_other_program("BEGIN; SELECT * FROM document");
 }

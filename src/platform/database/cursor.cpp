@@ -20,10 +20,16 @@ int bind_value(sqlite3_stmt* statement, int index, const Value& value) {
 
 }  // namespace
 
+Cursor::Cursor(Transaction& db, sqlite3_stmt* statement, std::vector<sqlite3_stmt*>& idle)
+    : db_(db), statement_(statement), idle_(idle) {
+    if (statement_) ++db_.open_cursors_;
+}
+
 Cursor::~Cursor() {
     if (!statement_) return;
     sqlite3_reset(statement_);
     idle_.push_back(statement_);
+    --db_.open_cursors_;
 }
 
 void Cursor::bind(const std::vector<Value>& arguments) {

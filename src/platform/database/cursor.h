@@ -35,8 +35,7 @@ public:
 
 private:
     friend class Transaction;
-    Cursor(Transaction& db, sqlite3_stmt* statement, std::vector<sqlite3_stmt*>& idle)
-        : db_(db), statement_(statement), idle_(idle) {}
+    Cursor(Transaction& db, sqlite3_stmt* statement, std::vector<sqlite3_stmt*>& idle);
     void bind(const std::vector<Value>& arguments);
 
     Transaction& db_;

@@ -32,6 +32,32 @@ QString explanation(int code) {
     }
 }
 
+[[noreturn]] void throw_error_of(sqlite3* handle) {
+    const int code = sqlite3_errcode(handle);
+    throw DatabaseError(explanation(code) + QString::fromUtf8(sqlite3_errmsg(handle)), code);
+}
+
+// A connection to `path`, which must exist, with what the books rely on: the pinyin order and the pragmas.
+sqlite3* opened(const QString& path) {
+    // An empty name would give a temporary database.
+    if (path.isEmpty()) throw DatabaseError(explanation(SQLITE_CANTOPEN).trimmed());
+    sqlite3* handle = nullptr;
+    auto closer = qScopeGuard([&] { sqlite3_close_v2(handle); });
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK)
+        throw_error_of(handle);
+    sqlite3_busy_timeout(handle, busy_timeout_ms);
+    sqlite3_create_collation(handle, "pinyin", SQLITE_UTF16_ALIGNED, nullptr, collate_by_pinyin);
+    // The rollback journal keeps the books in one file that can be copied; EXTRA also syncs the
+    // journal's removal, which is the moment of commit.
+    if (sqlite3_exec(handle,
+                     "PRAGMA foreign_keys = ON; PRAGMA synchronous = EXTRA; PRAGMA cache_size = -65536",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw_error_of(handle);
+    closer.dismiss();
+    return handle;
+}
+
 }  // namespace
 
 Transaction SQLCA;
@@ -46,30 +72,42 @@ bool DatabaseError::is_busy() const {
 
 void Transaction::connect(const QString& path) {
     disconnect();
-    try {
-        // An empty name would give a temporary database.
-        if (path.isEmpty()) throw DatabaseError(explanation(SQLITE_CANTOPEN).trimmed());
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(path.toUtf8().constData(), &handle_, flags, nullptr) != SQLITE_OK)
-            throw_last_error();
-        sqlite3_busy_timeout(handle_, busy_timeout_ms);
-        sqlite3_create_collation(handle_, "pinyin", SQLITE_UTF16_ALIGNED, nullptr, collate_by_pinyin);
-        // The rollback journal keeps the books in one file that can be copied; EXTRA also syncs the
-        // journal's removal, which is the moment of commit.
-        execute_script("PRAGMA foreign_keys = ON; PRAGMA synchronous = EXTRA; PRAGMA cache_size = -65536");
-    } catch (...) {
-        disconnect();
-        throw;
-    }
+    handle_ = opened(path);
     path_ = path;
 }
 
 void Transaction::disconnect() {
+    close_handle();
+    path_.clear();
+}
+
+void Transaction::close_handle() {
     for (const auto& [sql, statements] : idle_statements_)
         for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
     idle_statements_.clear();
     sqlite3_close_v2(std::exchange(handle_, nullptr));
-    path_.clear();
+}
+
+// SQLite opens a file that it may not write read-only, and the connection stays so even once the file
+// may be written again. A fresh one then can. Asking costs nothing, so every outermost unit does; with
+// no cursor open, no statement of the old connection is in use.
+void Transaction::reopen_if_read_only() {
+    if (!handle_ || sqlite3_db_readonly(handle_, "main") != 1 || open_cursors_ > 0) return;
+    // The fresh connection counts from the start again, and what was read must not look still true.
+    const qint64 seen = revision();
+    sqlite3* fresh = nullptr;
+    try {
+        fresh = opened(path_);
+    } catch (const DatabaseError&) {
+        return;  // then the write says what is wrong
+    }
+    if (sqlite3_db_readonly(fresh, "main") == 1) {
+        sqlite3_close_v2(fresh);
+        return;
+    }
+    close_handle();
+    handle_ = fresh;
+    revision_base_ = seen + 1;
 }
 
 Cursor Transaction::query(std::string_view sql, const Arguments& arguments) {
@@ -102,7 +140,9 @@ void Transaction::execute_script(const char* sql) {
 
 qint64 Transaction::last_inserted_key() const { return sqlite3_last_insert_rowid(handle_); }
 
-qint64 Transaction::revision() { return count("PRAGMA data_version") + sqlite3_total_changes64(handle_); }
+qint64 Transaction::revision() {
+    return revision_base_ + count("PRAGMA data_version") + sqlite3_total_changes64(handle_);
+}
 
 Value Transaction::value(Type type, std::string_view sql, const Arguments& arguments) {
     Cursor cursor = query(sql, arguments);
@@ -125,12 +165,12 @@ void Transaction::on_rollback(std::function<void()> undo) {
 
 void Transaction::throw_last_error() const {
     if (!handle_) throw DatabaseError("数据库尚未连接。");
-    const int code = sqlite3_errcode(handle_);
-    throw DatabaseError(explanation(code) + QString::fromUtf8(sqlite3_errmsg(handle_)), code);
+    throw_error_of(handle_);
 }
 
 UnitOfWork::UnitOfWork(Transaction& db)
     : db_(db), outermost_(db.open_units_ == 0), first_undo_(db.undo_.size()) {
+    if (outermost_) db_.reopen_if_read_only();
     // Taking the write lock first means that a second writer waits here, not half-way.
     db_.execute(outermost_ ? "BEGIN IMMEDIATE" : "SAVEPOINT unit");
     ++db_.open_units_;

@@ -69,14 +69,22 @@ public:
     [[noreturn]] void throw_last_error() const;
 
 private:
+    friend class Cursor;
     friend class UnitOfWork;
+
+    // Before the first write of a unit: a connection made while the file could not be written
+    // is replaced once it can.
+    void reopen_if_read_only();
+    void close_handle();
 
     sqlite3* handle_ = nullptr;
     QString path_;
     // A list for each text, since a statement may run again while its first cursor is still open.
     std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> idle_statements_;
     int open_units_ = 0;
+    int open_cursors_ = 0;
     std::vector<std::function<void()>> undo_;
+    qint64 revision_base_ = 0;  // keeps revision() growing across a reopened connection
 };
 
 // All that is written between construction and commit() is stored whole or not at all.
