@@ -59,7 +59,7 @@ TEST_F(LoginTest, AChangeThatIsNotStoredIsNotAnnounced) {
     change_password("\na\na");
     SQLCA.execute("DROP TABLE operator");
     click("w_password.cb_1");
-    EXPECT_EQ(said(), lines("保存失败!", "数据库出错，操作未完成。\nno such table: operator"));
+    EXPECT_EQ(said(), lines("保存失败!", "数据库出错，操作未完成。"));
     EXPECT_TRUE(is_open("w_password"));
 }
 

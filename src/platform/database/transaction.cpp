@@ -21,26 +21,26 @@ int collate_by_pinyin(void*, int size_a, const void* a, int size_b, const void* 
 // fault is said to be one, so that no message is in English alone.
 QString explanation(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY: return "账套正被另一个程序使用，请稍后再试。\n";
-        case SQLITE_FULL: return "磁盘空间不足。\n";
-        case SQLITE_READONLY: return "账套文件或它所在的文件夹不可写。\n";
-        case SQLITE_IOERR: return "读写磁盘时出错。\n";
-        case SQLITE_CANTOPEN: return "无法打开账套文件。\n";
-        case SQLITE_CORRUPT: return "账套文件已损坏。\n";
-        case SQLITE_NOTADB: return "文件不是账套，或者已损坏。\n";
-        default: return "数据库出错，操作未完成。\n";
+        case SQLITE_BUSY: return "账套正被另一个程序使用，请稍后再试。";
+        case SQLITE_FULL: return "磁盘空间不足。";
+        case SQLITE_READONLY: return "账套文件或它所在的文件夹不可写。";
+        case SQLITE_IOERR: return "读写磁盘时出错。";
+        case SQLITE_CANTOPEN: return "无法打开账套文件。";
+        case SQLITE_CORRUPT: return "账套文件已损坏。";
+        case SQLITE_NOTADB: return "文件不是账套，或者已损坏。";
+        default: return "数据库出错，操作未完成。";
     }
 }
 
 [[noreturn]] void throw_error_of(sqlite3* handle) {
     const int code = sqlite3_errcode(handle);
-    throw DatabaseError(explanation(code) + QString::fromUtf8(sqlite3_errmsg(handle)), code);
+    throw DatabaseError(explanation(code), QString::fromUtf8(sqlite3_errmsg(handle)), code);
 }
 
 // A connection to `path`, which must exist, with what the books rely on: the pinyin order and the pragmas.
 sqlite3* opened(const QString& path) {
     // An empty name would give a temporary database.
-    if (path.isEmpty()) throw DatabaseError(explanation(SQLITE_CANTOPEN).trimmed());
+    if (path.isEmpty()) throw DatabaseError(explanation(SQLITE_CANTOPEN));
     sqlite3* handle = nullptr;
     auto closer = qScopeGuard([&] { sqlite3_close_v2(handle); });
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;

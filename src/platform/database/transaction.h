@@ -18,12 +18,18 @@ namespace ledgerbox {
 class DatabaseError : public Failure {
 public:
     using Failure::Failure;
-    DatabaseError(const QString& text, int code) : Failure(text), code_(code) {}
+    // What the program makes of SQLite's result code, then SQLite's own words, on a line of their own.
+    DatabaseError(const QString& reason, const QString& words, int code)
+        : Failure(reason + u'\n' + words), reason_(reason), words_(words), code_(code) {}
 
     // Another connection holds the books: they are whole, only not to be had just now.
     bool is_busy() const;
+    // The program's sentence alone, and the database's words, which the program's own errors lack.
+    QString reason() const { return words_.isEmpty() ? text() : reason_; }
+    const QString& words() const { return words_; }
 
 private:
+    QString reason_, words_;
     int code_ = 0;  // SQLite's result code, 0 for the program's own errors
 };
 

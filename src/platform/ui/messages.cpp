@@ -20,6 +20,11 @@ bool guarded(const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const DatabaseError& failure) {
+        // What the shopkeeper can make of it first; the database's own words are for whoever helps.
+        message_box(
+            {.title = "错误信息", .text = failure.reason(), .icon = Icon::Stop, .detail = failure.words()});
+        return false;
     } catch (const std::exception& failure) {
         message_box("错误信息", QString::fromUtf8(failure.what()), Icon::Stop);
         return false;

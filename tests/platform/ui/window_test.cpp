@@ -96,7 +96,9 @@ TEST_F(WindowTest, AFailureRollsBackAndShowsOneMessage) {
     open("w_note");
     press(Qt::Key_F, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.messages.empty(); }));
-    EXPECT_EQ(said(), lines("数据库出错，操作未完成。\nno such table: nowhere"));
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages.front().detail, "no such table: nowhere");
+    EXPECT_EQ(said(), lines("数据库出错，操作未完成。"));
     EXPECT_EQ(stored("SELECT khmc FROM party"), lines());
     EXPECT_FALSE(is_waiting());
 }

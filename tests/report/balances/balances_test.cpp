@@ -62,7 +62,9 @@ TEST_F(BalancesTest, AFailedQueryLeavesNoFiguresStanding) {
     said();
     SQLCA.execute("DROP VIEW posting");
     click("w_report_cred_group.cb_3");
-    EXPECT_EQ(said(), lines("数据库出错，操作未完成。\nno such table: posting"));
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages.front().detail, "no such table: posting");
+    EXPECT_EQ(said(), lines("数据库出错，操作未完成。"));
     EXPECT_EQ(shown("w_report_cred_group"), lines());
 }
 
