@@ -228,6 +228,23 @@ TEST_F(GoodsWindowTest, APartyWithAStrayBlankIsOneNameForTypingPickingAndSaving)
     EXPECT_EQ(said(), lines());
 }
 
+// A name from the directory moves on, with or without a stray blank, in a document's field or a cash cell.
+TEST_F(GoodsWindowTest, AStrayBlankAfterAKnownPartyOpensNoPicker) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {sales, "甲 \n", "1 spmc"},
+        {"w_ware_stock", " 丙\n", "1 spmc"},
+        {"w_finance_income", "\n甲 \n", "amount"},
+    };
+    for (const auto& [window, keys, cursor] : cases) {
+        open(window);
+        type(keys);
+        EXPECT_FALSE(is_open("w_gysml_find")) << window.toStdString();
+        EXPECT_EQ(cursor_in(window), cursor);
+        discard_all_windows();
+    }
+    EXPECT_EQ(said(), lines());
+}
+
 TEST_F(GoodsWindowTest, GoodsThatOnlyABarcodeStillKnowsMustBeScanned) {
     SQLCA.execute("DELETE FROM goods WHERE spmc = '雨伞'");
     open(sales);
