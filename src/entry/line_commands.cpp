@@ -110,8 +110,7 @@ void LineCommands::scan() {
     gstr_find.party_name = lines_.party();
     open_picker(window_, "w_sptm_query", {}, [this, first = lines_.row_count() + 1] {
         lines_.drop_blank_lines();
-        // The box prices a return only by what the party paid before.
-        for (int row = lines_.row_count(); row >= first; --row) lines_.complete_picked_line(row);
+        for (int row = lines_.row_count(); row >= first; --row) lines_.round_off(row);
         lines_.end_with_blank_line();
         lines_.go_to(lines_.row_count(), "spmc");
     });

@@ -167,21 +167,12 @@ void LineList::complete_picked_line(int row, const Value& typed_price) {
 }
 
 void LineList::complete_line(int row, bool needs_usual_terms, const Value& typed_price) {
-    if (needs_usual_terms) offer_usual_terms(row);
+    if (needs_usual_terms) write_usual_terms(*this, row, types_);
     if (!typed_price.is_null()) set_item(row, figures_.price, typed_price);
     round_off(row);
 }
 
-void LineList::offer_usual_terms(int row) {
-    if (item(row, "spsj").number() == 0)
-        set_item(row, "spsj", books::goods_terms(SQLCA, item(row, "spmc")).spsj1.number());
-    offer_average_cost(row);
-}
-
-void LineList::offer_average_cost(int row) {
-    if (types_ == books::customer_return && item(row, "xscb").number() == 0)
-        set_item(row, "xscb", -books::f_cost_price(SQLCA, item(row, "spmc")).value_or(0));
-}
+void LineList::offer_average_cost(int row) { write_average_cost(*this, row, types_); }
 
 void LineList::round_off(int row) {
     for (const QString& each : attributes)

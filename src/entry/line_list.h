@@ -32,12 +32,13 @@ public:
     bool fill_by_barcode(int row, const QString& sptm);
     // For lines that still have a mere name: the oldest goods record that bears it.
     void fill_named_lines();
-    // A picker wrote goods and the party's terms into the line: it gets what typing the goods whole
-    // would have given besides. `typed_price` is what the line had before it had goods, if anything.
-    void complete_picked_line(int row, const Value& typed_price = {});
-    // For a return that is being priced and has no cost: goods that come back free would understate
-    // the profit, and thin out the average cost of the stock.
+    // The goods picker wrote goods and the party's terms into the line: it gets what typing the goods
+    // whole would have given besides. `typed_price` is what the line had before it had goods, if anything.
+    void complete_picked_line(int row, const Value& typed_price);
+    // For a return that is being priced and has no cost.
     void offer_average_cost(int row);
+    // What a line needs besides its goods: a warehouse, a quantity, and a blank line after it.
+    void round_off(int row);
 
 private:
     void changed(Change change, int row, int column) override;
@@ -45,10 +46,6 @@ private:
     void fill_by_name(int row);
     void fill_line(int row, const books::PickedGoods& goods);
     void complete_line(int row, bool needs_usual_terms, const Value& typed_price);
-    // Goods that the party never bought get the catalogue's price, and on a return the average cost.
-    void offer_usual_terms(int row);
-    // What a line needs besides its goods: a warehouse, a quantity, and a blank line after it.
-    void round_off(int row);
     Decimal signed_figure(Decimal figure) const;
 
     const QString types_;

@@ -43,4 +43,15 @@ bool write_sale_terms(DataStore& lines, int row, const QString& types, const QSt
     return last.has_value();
 }
 
+void write_usual_terms(DataStore& lines, int row, const QString& types) {
+    if (lines.item(row, "spsj").number() == 0)
+        lines.set_item(row, "spsj", books::goods_terms(SQLCA, lines.item(row, "spmc")).spsj1.number());
+    write_average_cost(lines, row, types);
+}
+
+void write_average_cost(DataStore& lines, int row, const QString& types) {
+    if (types == books::customer_return && lines.item(row, "xscb").number() == 0)
+        lines.set_item(row, "xscb", -books::f_cost_price(SQLCA, lines.item(row, "spmc")).value_or(0));
+}
+
 }  // namespace ledgerbox

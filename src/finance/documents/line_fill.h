@@ -30,4 +30,12 @@ void write_goods(DataStore& lines, int row, const books::PickedGoods& goods);
 // return's cost.
 bool write_sale_terms(DataStore& lines, int row, const QString& types, const QString& khmc);
 
+// For goods that the party never bought, on a sales-side line that has no price or cost yet: the
+// catalogue's first sale price, and on a return the average cost.
+void write_usual_terms(DataStore& lines, int row, const QString& types);
+
+// A return without a cost gets the average cost: goods that come back free would understate the profit,
+// and thin out the average cost of the stock.
+void write_average_cost(DataStore& lines, int row, const QString& types);
+
 }  // namespace ledgerbox

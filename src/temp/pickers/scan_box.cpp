@@ -38,8 +38,8 @@ private:
         }
         write_goods(*lines, row, *goods);
         lines->set_item(row, "mdmc", books::main_warehouse);
-        if (!write_sale_terms(*lines, row, types, gstr_find.party_name) && types == books::sale)
-            lines->set_item(row, "spsj", books::goods_terms(SQLCA, goods->spmc).spsj1);
+        if (!write_sale_terms(*lines, row, types, gstr_find.party_name))
+            write_usual_terms(*lines, row, types);
         lines->set_item(row, "xssl", types == books::sale ? 1 : -1);
         sle_1.setText({});
         sle_1.setFocus();

@@ -158,8 +158,8 @@ TEST_F(PickersTest, EveryScanAppendsOneLineAndAnUnknownBarcodeDoesNotSpoilTheNex
     const std::pair<QString, QStringList> cases[] = {
         {"w_ware_sales",
          lines("茶杯|仓库|1|10|10|3.4091", "茶杯|仓库|1|10|10|3.4091", "|||||", "雨伞|仓库|1|30|30|20")},
-        {"w_ware_sales_reback",
-         lines("茶杯|仓库|-1|10|-10|-3.375", "茶杯|仓库|-1|10|-10|-3.375", "|||||", "雨伞|仓库|-1|0|0|0")},
+        {"w_ware_sales_reback", lines("茶杯|仓库|-1|10|-10|-3.375", "茶杯|仓库|-1|10|-10|-3.375", "|||||",
+                                      "雨伞|仓库|-1|30|-30|-20")},
     };
     SQLCA.execute("UPDATE goods SET spsj1 = 990000 WHERE spmc = '茶杯'");
     for (const auto& [caller, expected] : cases) {
@@ -169,7 +169,8 @@ TEST_F(PickersTest, EveryScanAppendsOneLineAndAnUnknownBarcodeDoesNotSpoilTheNex
         type("6901\n6901\n\n123\n6902\n");
         EXPECT_EQ(shown(caller, "spmc mdmc xssl spsj xsje xscb"), expected);
         EXPECT_EQ(said(), lines("没有找到符合条形码的商品信息！"));
-        EXPECT_EQ(control<QLabel>(caller + ".st_total").text(), caller == "w_ware_sales" ? "50.00" : "20.00");
+        // Goods that 甲 never bought come at the catalogue's price, and back at the average cost.
+        EXPECT_EQ(control<QLabel>(caller + ".st_total").text(), "50.00");
         click("w_sptm_query.cb_1");
         EXPECT_EQ(shown(caller, "spmc"), lines("茶杯", "茶杯", "雨伞", ""));
     }
